@@ -1,0 +1,65 @@
+# The library, shipped and testable.
+#   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
+#   roriravedev_static the same code as a static library for the tests; off
+#                      Windows it carries the allocation failure hooks.
+
+set(RORIRAVEDEV_ENGINE_SOURCES
+  engine/wide_text.cpp
+  engine/word_table.cpp
+  engine/spell_group.cpp
+  engine/split_amount.cpp
+  engine/fraction_phrase.cpp
+  engine/spell_amount.cpp
+)
+set(RORIRAVEDEV_EXPORT_SOURCES
+  exports/translate_unicode.cpp
+  exports/dll_main.cpp
+)
+if(WIN32)
+  set(RORIRAVEDEV_PLATFORM_SOURCES)
+else()
+  set(RORIRAVEDEV_PLATFORM_SOURCES
+    platform/global_memory.cpp
+    platform/code_page.cpp
+    platform/library_loading.cpp
+  )
+endif()
+set(RORIRAVEDEV_SOURCES
+  ${RORIRAVEDEV_ENGINE_SOURCES} ${RORIRAVEDEV_PLATFORM_SOURCES} ${RORIRAVEDEV_EXPORT_SOURCES})
+
+function(roriravedev_includes target)
+  target_include_directories(${target}
+    PUBLIC ${PROJECT_SOURCE_DIR}/include
+    PRIVATE ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
+            ${PROJECT_SOURCE_DIR}/exports)
+endfunction()
+
+if(WIN32)
+  # A MODULE library makes no import library: one made from the .def would
+  # name the export table's module, not the file that hosts load.
+  add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES}
+    exports/roriravedev.def exports/version.rc)
+  set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
+else()
+  add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})
+  set_target_properties(roriravedev PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION 1
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/exports/libroriravedev.map)
+  # Only the entry point and the global memory calls leave the library, and
+  # its own calls to them bind inside it.
+  target_link_options(roriravedev PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/exports/libroriravedev.map
+    -Wl,-Bsymbolic-functions -Wl,--no-undefined)
+endif()
+roriravedev_includes(roriravedev)
+
+add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
+roriravedev_includes(roriravedev_static)
+if(NOT WIN32)
+  target_sources(roriravedev_static PRIVATE platform/allocation_hooks.cpp)
+  target_compile_definitions(roriravedev_static PUBLIC RORIRAVEDEV_ALLOCATION_HOOKS)
+  target_include_directories(roriravedev_static PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+endif()
+target_include_directories(roriravedev_static PUBLIC
+  ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/exports)

@@ -1,0 +1,135 @@
+#include "spell_amount.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "fraction_phrase.h"
+#include "spell_group.h"
+#include "split_amount.h"
+#include "word_table.h"
+
+namespace roriravedev {
+namespace {
+
+// The pieces of one sentence, all owned by the call.
+struct Pieces {
+  bool negative = false;  // "negative " opens the sentence
+  bool zero = false;      // the whole part is spelled "zero"
+  std::uint32_t groupCount = 0;
+  WideText groups[MaxGroups] = {};
+  std::size_t groupLengths[MaxGroups] = {};
+  WideText phrase = nullptr;
+  std::size_t phraseLength = 0;
+};
+
+void Release(Pieces &pieces) {
+  for (std::uint32_t g = pieces.groupCount; g-- > 0;) ReleaseText(pieces.groups[g]);
+  ReleaseText(pieces.phrase);
+}
+
+// The remainder of a whole double by 1000 as a group number: truncated to a
+// 64-bit integer whose low 32 bits are kept. A NaN (the remainder of an
+// infinity) gives 0, the empty group.
+std::uint32_t GroupNumber(double remainder) {
+  if (std::isnan(remainder)) return 0;
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(remainder));
+}
+
+// Cuts the whole part into groups from the least significant up. A NaN or
+// an infinity leaves one empty group; anything above the thirteenth group
+// is dropped. False when a group's storage cannot be had.
+bool SpellGroups(double wholePart, Pieces &pieces) {
+  double w = wholePart;
+  while (pieces.groupCount < MaxGroups) {
+    const double r = std::fmod(w, 1000.0);
+    w = std::floor((w - r) * 0.001);
+    const std::uint32_t g = pieces.groupCount;
+    pieces.groups[g] = SpellGroup(GroupNumber(r), &pieces.groupLengths[g]);
+    if (pieces.groups[g] == nullptr) return false;
+    pieces.groupCount = g + 1;
+    if (!(w > 0)) break;
+  }
+  return true;
+}
+
+std::size_t MeasureSentence(const Pieces &pieces) {
+  std::size_t length = pieces.negative ? kNegative.length : 0;
+  if (pieces.zero) {
+    length += WordTable[kUnitsBase].length;
+  } else {
+    std::size_t written = 0;
+    for (std::uint32_t g = 0; g < pieces.groupCount; ++g) {
+      if (pieces.groupLengths[g] == 0) continue;
+      length += pieces.groupLengths[g] + WordTable[kScaleBase + g].length;
+      ++written;
+    }
+    if (written > 1) length += (written - 1) * kSpace.length;
+  }
+  return length + pieces.phraseLength;
+}
+
+void WriteSentence(const Pieces &pieces, char16_t *out) {
+  if (pieces.negative) out = AppendWord(out, kNegative);
+  if (pieces.zero) {
+    out = AppendWord(out, WordTable[kUnitsBase]);
+  } else {
+    bool first = true;
+    for (std::uint32_t g = pieces.groupCount; g-- > 0;) {
+      if (pieces.groupLengths[g] == 0) continue;
+      if (!first) out = AppendWord(out, kSpace);
+      first = false;
+      out = AppendUnits(out, pieces.groups[g], pieces.groupLengths[g]);
+      out = AppendWord(out, WordTable[kScaleBase + g]);
+    }
+  }
+  out = AppendUnits(out, pieces.phrase, pieces.phraseLength);
+  *out = 0;
+}
+
+HGLOBAL WriteResultBlock(const Pieces &pieces) {
+  const std::size_t length = MeasureSentence(pieces);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, (length + 1) * sizeof(char16_t));
+  if (block == nullptr) return nullptr;
+  void *data = GlobalLock(block);
+  if (data == nullptr) {
+    // An unwritten block would read as the empty text: a wrong sentence.
+    GlobalFree(block);
+    return nullptr;
+  }
+  WriteSentence(pieces, static_cast<char16_t *>(data));
+  GlobalUnlock(block);
+  return block;
+}
+
+}  // namespace
+
+HGLOBAL SpellAmount(double value, std::uint32_t places) {
+  Pieces pieces;
+  // A NaN is unordered: it counts as below zero.
+  if (!(value >= 0)) {
+    pieces.negative = true;
+    value = -value;
+  }
+  if (places > MaxPlaces) places = MaxPlaces;
+
+  const SplitParts parts = SplitAmount(value, places);
+  if (places > 0) {
+    pieces.phrase = BuildFractionPhrase(parts.fractionValue, places, &pieces.phraseLength);
+    if (pieces.phrase == nullptr) return nullptr;
+  }
+
+  // A NaN whole part is unordered: it counts as zero.
+  if (parts.wholePart == 0 || std::isnan(parts.wholePart)) {
+    pieces.zero = true;
+    pieces.negative = pieces.negative && places > 0;
+  } else if (!SpellGroups(parts.wholePart, pieces)) {
+    Release(pieces);
+    return nullptr;
+  }
+
+  HGLOBAL block = WriteResultBlock(pieces);
+  Release(pieces);
+  return block;
+}
+
+}  // namespace roriravedev

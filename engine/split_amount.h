@@ -1,0 +1,25 @@
+#ifndef RORIRAVEDEV_ENGINE_SPLIT_AMOUNT_H
+#define RORIRAVEDEV_ENGINE_SPLIT_AMOUNT_H
+
+#include <cstdint>
+
+namespace roriravedev {
+
+constexpr std::uint32_t MaxPlaces = 10;
+
+// 10 to the power 0 .. MaxPlaces, each exact as a double.
+extern const double kPowersOfTen[MaxPlaces + 1];
+
+struct SplitParts {
+  double wholePart;
+  double fractionValue;  // whole-valued, below 10 to the power places
+};
+
+// Splits a non-negative amount (or a NaN) into its whole part and its
+// fraction rounded half up to `places` (at most MaxPlaces) digits. A
+// whole-valued amount, a NaN or an infinity is not rounded: its fraction is 0.
+SplitParts SplitAmount(double value, std::uint32_t places);
+
+}  // namespace roriravedev
+
+#endif

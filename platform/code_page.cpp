@@ -1,0 +1,33 @@
+// UTF-16 to the single-byte page that stands in for the ANSI code page.
+#include "windows_services.h"
+
+namespace {
+constexpr char kDefaultChar = '?';
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR narrow,
+                        int narrowSize, LPCSTR defaultChar, LPBOOL usedDefaultChar) {
+  if (codePage != CP_ACP || flags != 0 || wide == nullptr || wideLength == 0 ||
+      wideLength < -1 || narrowSize < 0 || (narrowSize > 0 && narrow == nullptr))
+    return 0;
+  int units = wideLength;
+  if (units == -1) {
+    units = 0;
+    while (wide[units] != 0) ++units;
+    ++units;  // the terminator is converted too
+  }
+  if (usedDefaultChar != nullptr) *usedDefaultChar = FALSE;
+  if (narrowSize == 0) return units;
+  if (units > narrowSize) return 0;
+  const char fallback = defaultChar != nullptr ? *defaultChar : kDefaultChar;
+  for (int i = 0; i < units; ++i) {
+    const WCHAR unit = wide[i];
+    if (unit < 0x100) {
+      narrow[i] = static_cast<char>(unit);
+    } else {
+      narrow[i] = fallback;
+      if (usedDefaultChar != nullptr) *usedDefaultChar = TRUE;
+    }
+  }
+  return units;
+}

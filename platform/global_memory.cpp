@@ -1,0 +1,78 @@
+// Global memory blocks off Windows. A block is one heap allocation: a small
+// header, then the caller's bytes. The handle is the header's address, so it
+// is never the address that GlobalLock gives, as with a moveable block on
+// Windows. Nothing is shared between blocks, so no call takes a lock.
+#include <cstdlib>
+#include <cstdint>
+
+#include "windows_services.h"
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+#include "allocation_hooks.h"
+#endif
+
+namespace {
+
+struct alignas(16) BlockHeader {
+  SIZE_T size;
+  UINT locks;
+};
+
+BlockHeader *HeaderOf(HGLOBAL block) { return static_cast<BlockHeader *>(block); }
+
+constexpr UINT kSupportedFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
+
+}  // namespace
+
+extern "C" {
+
+HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~kSupportedFlags) != 0 || bytes == 0 ||
+      bytes > SIZE_MAX - sizeof(BlockHeader))
+    return nullptr;
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+  if (!roriravedev::hooks::AllocationAllowed()) return nullptr;
+#endif
+  const SIZE_T total = sizeof(BlockHeader) + bytes;
+  void *raw = (flags & GMEM_ZEROINIT) ? std::calloc(1, total) : std::malloc(total);
+  if (raw == nullptr) return nullptr;
+  BlockHeader *header = static_cast<BlockHeader *>(raw);
+  header->size = bytes;
+  header->locks = 0;
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+  roriravedev::hooks::CountBlock(+1);
+#endif
+  return header;
+}
+
+LPVOID GlobalLock(HGLOBAL block) {
+  if (block == nullptr) return nullptr;
+  BlockHeader *header = HeaderOf(block);
+  ++header->locks;
+  return header + 1;
+}
+
+BOOL GlobalUnlock(HGLOBAL block) {
+  if (block == nullptr) return FALSE;
+  BlockHeader *header = HeaderOf(block);
+  if (header->locks == 0) return FALSE;
+  return --header->locks != 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL block) {
+  if (block == nullptr) return nullptr;
+  std::free(HeaderOf(block));
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+  roriravedev::hooks::CountBlock(-1);
+#endif
+  return nullptr;
+}
+
+SIZE_T GlobalSize(HGLOBAL block) { return block == nullptr ? 0 : HeaderOf(block)->size; }
+
+UINT GlobalFlags(HGLOBAL block) {
+  if (block == nullptr) return GMEM_INVALID_HANDLE;
+  const UINT locks = HeaderOf(block)->locks;
+  return locks < GMEM_LOCKCOUNT ? locks : GMEM_LOCKCOUNT;
+}
+
+}  // extern "C"

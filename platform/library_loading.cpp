@@ -1,0 +1,3 @@
+#include "windows_services.h"
+
+BOOL DisableThreadLibraryCalls(HMODULE) { return TRUE; }

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "spell_group.h"
+#include "word_table.h"
+
+namespace roriravedev {
+namespace {
+
+std::string Ascii(const char16_t *text, std::size_t length) {
+  std::string out;
+  for (std::size_t i = 0; i < length; ++i) out += static_cast<char>(text[i]);
+  return out;
+}
+
+std::string Spelled(std::uint32_t n) {
+  std::size_t length = 12345;
+  WideText text = SpellGroup(n, &length);
+  EXPECT_NE(text, nullptr);
+  if (text == nullptr) return "<missing>";
+  EXPECT_EQ(text[length], 0) << "terminator right after the text of " << n;
+  std::string spelled = Ascii(text, length);
+  ReleaseText(text);
+  return spelled;
+}
+
+TEST(SpellGroup, Table) {
+  const struct {
+    std::uint32_t n;
+    const char *text;
+  } cases[] = {
+      {0, ""},
+      {7, "seven"},
+      {10, "ten"},
+      {15, "fifteen"},
+      {19, "nineteen"},
+      {20, "twenty"},
+      {21, "twenty-one"},
+      {40, "forty"},
+      {90, "ninety"},
+      {99, "ninety-nine"},
+      {100, "one hundred"},
+      {101, "one hundred one"},
+      {110, "one hundred ten"},
+      {115, "one hundred fifteen"},
+      {250, "two hundred fifty"},
+      {305, "three hundred five"},
+      {777, "seven hundred seventy-seven"},
+      {999, "nine hundred ninety-nine"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Spelled(c.n), c.text) << c.n;
+}
+
+// Every group against a spelling built independently from the digit names.
+TEST(SpellGroup, EveryGroupFromItsDigits) {
+  const char *units[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight",
+                         "nine"};
+  const char *teens[] = {"ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
+                         "sixteen", "seventeen", "eighteen", "nineteen"};
+  const char *tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy",
+                        "eighty", "ninety"};
+  std::size_t longest = 0;
+  for (std::uint32_t n = 0; n < 1000; ++n) {
+    const std::uint32_t h = n / 100, t = n / 10 % 10, u = n % 10;
+    std::string rest = t == 1 ? teens[u]
+                       : t >= 2 ? std::string(tens[t]) + (u ? std::string("-") + units[u] : "")
+                                : units[u];
+    std::string expected = h ? std::string(units[h]) + " hundred" + (rest.empty() ? "" : " ") + rest
+                             : rest;
+    const std::string spelled = Spelled(n);
+    ASSERT_EQ(spelled, expected) << n;
+    longest = std::max(longest, spelled.size());
+  }
+  EXPECT_EQ(longest, 27u);
+  EXPECT_LT(longest, kGroupBufferUnits);
+}
+
+TEST(WordTable, RunsAndScaleWords) {
+  EXPECT_EQ(Ascii(WordTable[kUnitsBase].text, WordTable[kUnitsBase].length), "zero");
+  EXPECT_EQ(WordTable[kTensBase].length, 0u);
+  EXPECT_EQ(Ascii(WordTable[kTensBase + 1].text, WordTable[kTensBase + 1].length), "ten");
+  EXPECT_EQ(WordTable[kScaleBase].length, 0u);
+  EXPECT_EQ(Ascii(WordTable[kScaleBase + 12].text, WordTable[kScaleBase + 12].length),
+            " zillion");
+  for (const Word &word : WordTable) {
+    EXPECT_EQ(word.text[word.length], 0) << "length matches the text";
+    for (std::size_t i = 0; i < word.length; ++i) EXPECT_LT(word.text[i], 0x80);
+  }
+  for (unsigned g = 1; g < 13; ++g) EXPECT_EQ(WordTable[kScaleBase + g].text[0], u' ');
+}
+
+}  // namespace
+}  // namespace roriravedev

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "fraction_phrase.h"
+#include "split_amount.h"
+
+namespace roriravedev {
+namespace {
+
+TEST(SplitAmount, RoundsHalfUpAndCarries) {
+  const struct {
+    double value;
+    std::uint32_t places;
+    double whole, fraction;
+  } cases[] = {
+      {12.0, 2, 12, 0},         // whole: no rounding
+      {2.5, 0, 3, 0},           // half up
+      {0.4, 0, 0, 0},
+      {1.999, 2, 2, 0},         // carries into the whole part
+      {123.45, 2, 123, 45},
+      {0.05, 2, 0, 5},
+      {1.005, 2, 1, 0},         // 1.005 * 100 is just below 100.5
+      {2.675, 2, 2, 68},        // 2.675 * 100 is exactly 267.5
+      {636926179.125, 9, 636926179, 124999936},
+      {-0.0, 2, -0.0, 0},
+  };
+  for (const auto &c : cases) {
+    const SplitParts parts = SplitAmount(c.value, c.places);
+    EXPECT_EQ(parts.wholePart, c.whole) << c.value << " places " << c.places;
+    EXPECT_EQ(parts.fractionValue, c.fraction) << c.value << " places " << c.places;
+  }
+}
+
+TEST(SplitAmount, NaNAndInfinityAreNotRounded) {
+  const SplitParts nan = SplitAmount(std::nan(""), 2);
+  EXPECT_TRUE(std::isnan(nan.wholePart));
+  EXPECT_EQ(nan.fractionValue, 0);
+  const SplitParts inf = SplitAmount(std::numeric_limits<double>::infinity(), 2);
+  EXPECT_EQ(inf.wholePart, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(inf.fractionValue, 0);
+}
+
+TEST(SplitAmount, PowersOfTenAreExact) {
+  double power = 1;
+  for (std::uint32_t p = 0; p <= MaxPlaces; ++p, power *= 10) EXPECT_EQ(kPowersOfTen[p], power);
+}
+
+std::string Phrase(double fraction, std::uint32_t places) {
+  std::size_t length = 0;
+  WideText text = BuildFractionPhrase(fraction, places, &length);
+  if (text == nullptr) return "<missing>";
+  std::string out;
+  for (std::size_t i = 0; text[i] != 0; ++i) out += static_cast<char>(text[i]);
+  EXPECT_EQ(out.size(), length);
+  ReleaseText(text);
+  return out;
+}
+
+TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
+  EXPECT_EQ(Phrase(45, 2), " and 45 / 100");
+  EXPECT_EQ(Phrase(5, 2), " and 05 / 100");
+  EXPECT_EQ(Phrase(0, 2), " and xx / 100");
+  EXPECT_EQ(Phrase(3, 1), " and 3 / 10");
+  EXPECT_EQ(Phrase(0, 10), " and xxxxxxxxxx / 10000000000");
+  EXPECT_EQ(Phrase(9999999999, 10), " and 9999999999 / 10000000000");
+  EXPECT_EQ(Phrase(1, 10), " and 0000000001 / 10000000000");
+}
+
+// The digits are those of a fixed-point conversion of the whole double.
+TEST(BuildFractionPhrase, DigitsMatchFixedPointConversion) {
+  std::uint64_t state = 88172645463325252u;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    const std::uint32_t places = 1 + state % MaxPlaces;
+    const double fraction = static_cast<double>((state >> 8) % 10000000000u) ;
+    const double value = std::fmod(fraction, kPowersOfTen[places]);
+    if (value == 0) continue;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%0*.0f", static_cast<int>(places), value);
+    std::string expected = std::string(" and ") + digits + " / 1" + std::string(places, '0');
+    ASSERT_EQ(Phrase(value, places), expected);
+  }
+}
+
+}  // namespace
+}  // namespace roriravedev

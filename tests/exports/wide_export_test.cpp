@@ -1,0 +1,65 @@
+// The wide export as a host calls it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "amount_cases.h"
+#include "block_text.h"
+#include "library_under_test.h"
+
+namespace roriravedev::test {
+namespace {
+
+TEST(WideExport, Sentences) {
+  for (const AmountCase &c : AmountCases()) {
+    HGLOBAL block = WideExport()(c.value, c.places, 0);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(TakeBlockText(block), c.sentence) << c.value << " places " << c.places;
+  }
+}
+
+TEST(WideExport, ReservedIsIgnored) {
+  for (UINT reserved : {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0xDEADBEEFu}) {
+    EXPECT_EQ(TakeBlockText(WideExport()(-1234.567, 2, reserved)),
+              "negative one thousand two hundred thirty-four and 57 / 100")
+        << reserved;
+  }
+}
+
+TEST(WideExport, PlacesAboveTenActAsTen) {
+  const std::string ten = TakeBlockText(WideExport()(3.14159, 10, 0));
+  EXPECT_EQ(ten, "three and 1415900000 / 10000000000");
+  for (UINT places : {11u, 12u, 100u, 0x7FFFFFFFu, 0x80000000u, static_cast<UINT>(-1),
+                      static_cast<UINT>(-2)})
+    EXPECT_EQ(TakeBlockText(WideExport()(3.14159, places, 0)), ten) << places;
+}
+
+// What a host relies on: the handle locks, is unlocked on return, holds the
+// text and its terminator, and GlobalFree releases it.
+TEST(WideExport, BlockContract) {
+  for (const AmountCase &c : AmountCases()) {
+    HGLOBAL block = WideExport()(c.value, c.places, 0);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << "returned unlocked";
+    auto *units = static_cast<const char16_t *>(GlobalLock(block));
+    ASSERT_NE(units, nullptr);
+    EXPECT_NE(static_cast<const void *>(units), static_cast<const void *>(block));
+    std::size_t n = 0;
+    while (units[n] != 0) ++n;
+    EXPECT_EQ(n, std::string(c.sentence).size());
+    EXPECT_GE(GlobalSize(block), (n + 1) * sizeof(char16_t));
+    EXPECT_EQ(GlobalUnlock(block), 0);
+    EXPECT_EQ(GlobalFree(block), nullptr);
+  }
+}
+
+TEST(WideExport, EveryCallGivesANewBlock) {
+  HGLOBAL first = WideExport()(5, 2, 0);
+  HGLOBAL second = WideExport()(5, 2, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(TakeBlockText(first), TakeBlockText(second));
+}
+
+}  // namespace
+}  // namespace roriravedev::test

@@ -1,0 +1,70 @@
+// The stand-in's global memory, as a Linux host uses it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "roriravedev.h"
+
+namespace {
+
+TEST(GlobalMemory, ZeroInitAndSizeAsAsked) {
+  for (SIZE_T size : {SIZE_T{1}, SIZE_T{2}, SIZE_T{31}, SIZE_T{4096}}) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalSize(block), size);
+    auto *bytes = static_cast<unsigned char *>(GlobalLock(block));
+    ASSERT_NE(bytes, nullptr);
+    for (SIZE_T i = 0; i < size; ++i) ASSERT_EQ(bytes[i], 0);
+    std::memset(bytes, 0xAB, size);  // the whole size is writable
+    GlobalUnlock(block);
+    EXPECT_EQ(GlobalFree(block), nullptr);
+  }
+  HGLOBAL plain = GlobalAlloc(GMEM_MOVEABLE, 8);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(GlobalSize(plain), 8u);
+  GlobalFree(plain);
+}
+
+TEST(GlobalMemory, RefusesWhatItDoesNotOffer) {
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 0), nullptr);
+  EXPECT_EQ(GlobalAlloc(GMEM_ZEROINIT, 16), nullptr);  // fixed blocks
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE | 0x1000, 16), nullptr);
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX), nullptr);
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX / 2), nullptr);  // too large to have
+}
+
+TEST(GlobalMemory, HandleIsNotTheAddress) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 16);
+  void *data = GlobalLock(block);
+  EXPECT_NE(data, static_cast<void *>(block));
+  EXPECT_EQ(GlobalLock(block), data) << "the same address on every lock";
+  GlobalUnlock(block);
+  GlobalUnlock(block);
+  GlobalFree(block);
+}
+
+TEST(GlobalMemory, LockCounts) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4);
+  EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u);
+  EXPECT_EQ(GlobalUnlock(block), 0) << "not locked";
+  EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << "stays 0";
+  GlobalLock(block);
+  GlobalLock(block);
+  EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 2u);
+  EXPECT_NE(GlobalUnlock(block), 0) << "still locked once";
+  EXPECT_EQ(GlobalUnlock(block), 0) << "now unlocked";
+  EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u);
+  GlobalLock(block);
+  EXPECT_EQ(GlobalFree(block), nullptr) << "a locked block is freed too";
+}
+
+TEST(GlobalMemory, NullHandle) {
+  EXPECT_EQ(GlobalLock(nullptr), nullptr);
+  EXPECT_EQ(GlobalUnlock(nullptr), 0);
+  EXPECT_EQ(GlobalSize(nullptr), 0u);
+  EXPECT_EQ(GlobalFlags(nullptr), GMEM_INVALID_HANDLE);
+  EXPECT_EQ(GlobalFree(nullptr), nullptr);
+}
+
+}  // namespace
