@@ -13,6 +13,7 @@ set(RORIRAVEDEV_ENGINE_SOURCES
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
   exports/translate_unicode.cpp
+  exports/translate_narrow.cpp
   exports/dll_main.cpp
 )
 if(WIN32)

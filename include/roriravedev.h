@@ -2,6 +2,7 @@
  *
  *   TranslateNumberToWordsUnicode(1234.56, 2, 0)
  *     -> "one thousand two hundred thirty-four and 56 / 100"
+ *   TranslateNumberToWords: the same sentence as 8-bit ANSI text.
  *
  * Contract for hosts
  * - value: any double, NaN and the infinities included. places: the count of
@@ -9,7 +10,8 @@
  *   negative count passed as a signed 32-bit integer) acts as 10.
  *   reserved: never read.
  * - The result is the handle of a global memory block that the caller owns:
- *   GlobalLock it to read the null-terminated UTF-16 text, GlobalUnlock it,
+ *   GlobalLock it to read the null-terminated text (UTF-16, or 8-bit for
+ *   TranslateNumberToWords), GlobalUnlock it,
  *   and release it with GlobalFree. It is returned unlocked (lock count 0).
  * - A null handle means the sentence could not be allocated; nothing else
  *   is reported and no error code is set. A non-null handle always holds the
@@ -19,7 +21,8 @@
  *   (x87 precision and rounding, MXCSR, unmasked exceptions, FTZ/DAZ), and
  *   the call hands that state back exactly as it found it.
  * - Windows: stdcall (WINAPI), 16 bytes of arguments, exported undecorated
- *   from roriravedev.dll, ordinal 2.
+ *   from roriravedev.dll: TranslateNumberToWords ordinal 1,
+ *   TranslateNumberToWordsUnicode ordinal 2.
  * - Linux: libroriravedev.so also exports the global memory calls that a
  *   host needs to read and free the block (GlobalLock, GlobalUnlock,
  *   GlobalFree, GlobalSize, GlobalFlags, GlobalAlloc).
@@ -53,8 +56,13 @@ typedef void *LPVOID;
 extern "C" {
 #endif
 
+/* The sentence as null-terminated UTF-16 (ordinal 2). */
 RORIRAVEDEV_API HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
                                                              UINT reserved);
+/* The same sentence as 8-bit text in the ANSI code page (ordinal 1): one
+ * byte per character, in a block of 2 * n + 1 bytes for n characters, every
+ * byte after the text zero. */
+RORIRAVEDEV_API HGLOBAL WINAPI TranslateNumberToWords(double value, UINT places, UINT reserved);
 
 #ifndef _WIN32
 /* Global memory, as on Windows: a handle is not the block's address; lock it

@@ -6,6 +6,7 @@ thread_local std::uint64_t failAt = 0;
 thread_local std::uint64_t attempted = 0;
 thread_local long liveBlocks = 0;
 thread_local long liveTemporaries = 0;
+thread_local bool conversionFails = false;
 }  // namespace
 
 void FailAllocation(std::uint64_t k) {
@@ -16,6 +17,9 @@ void FailAllocation(std::uint64_t k) {
 std::uint64_t AllocationsAttempted() { return attempted; }
 long LiveBlocks() { return liveBlocks; }
 long LiveTemporaries() { return liveTemporaries; }
+
+void FailConversion(bool fail) { conversionFails = fail; }
+bool ConversionFails() { return conversionFails; }
 
 bool AllocationAllowed() { return ++attempted != failAt; }
 void CountBlock(int change) { liveBlocks += change; }

@@ -1,5 +1,6 @@
-// Test builds only: makes the k-th allocation of a call fail and counts the
-// blocks and temporaries still alive, each per thread. The shipped library
+// Test builds only: makes the k-th allocation of a call (or the code-page
+// conversion) fail and counts the blocks and temporaries still alive, each
+// per thread. The shipped library
 // is built without RORIRAVEDEV_ALLOCATION_HOOKS and carries none of this.
 #ifndef RORIRAVEDEV_PLATFORM_ALLOCATION_HOOKS_H
 #define RORIRAVEDEV_PLATFORM_ALLOCATION_HOOKS_H
@@ -18,8 +19,13 @@ std::uint64_t AllocationsAttempted();
 long LiveBlocks();
 long LiveTemporaries();
 
-// Called by the allocators themselves.
+// While set, WideCharToMultiByte on this thread converts only part of its
+// input, as a failing conversion could.
+void FailConversion(bool fail);
+
+// Called by the allocators and the conversion themselves.
 bool AllocationAllowed();
+bool ConversionFails();
 void CountBlock(int change);
 void CountTemporary(int change);
 

@@ -1,5 +1,8 @@
 // UTF-16 to the single-byte page that stands in for the ANSI code page.
 #include "windows_services.h"
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+#include "allocation_hooks.h"
+#endif
 
 namespace {
 constexpr char kDefaultChar = '?';
@@ -19,6 +22,9 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength,
   if (usedDefaultChar != nullptr) *usedDefaultChar = FALSE;
   if (narrowSize == 0) return units;
   if (units > narrowSize) return 0;
+#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
+  if (roriravedev::hooks::ConversionFails()) units /= 2;
+#endif
   const char fallback = defaultChar != nullptr ? *defaultChar : kDefaultChar;
   for (int i = 0; i < units; ++i) {
     const WCHAR unit = wide[i];

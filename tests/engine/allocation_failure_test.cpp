@@ -2,6 +2,9 @@
 // nothing left allocated; past the last allocation, the exact sentence.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "allocation_hooks.h"
 #include "amount_cases.h"
 #include "block_text.h"
@@ -50,6 +53,56 @@ TEST(AllocationFailure, CountsEveryAllocationOfTheCall) {
   hooks::FailAllocation(0);
   EXPECT_EQ(hooks::LiveBlocks(), 0);
   EXPECT_EQ(hooks::LiveTemporaries(), 0);
+}
+
+}  // namespace
+}  // namespace roriravedev
+
+namespace roriravedev {
+namespace {
+
+// The narrow export counts from the start of its own call, through the wide
+// call inside it, and leaves neither its block nor the wide one behind.
+TEST(AllocationFailure, NarrowExportEveryAllocation) {
+  for (const test::AmountCase &c : test::AmountCases()) {
+    for (std::uint64_t k = 1;; ++k) {
+      hooks::FailAllocation(k);
+      HGLOBAL block = TranslateNumberToWords(c.value, c.places, 0);
+      const std::uint64_t attempted = hooks::AllocationsAttempted();
+      hooks::FailAllocation(0);
+      if (attempted < k) {
+        ASSERT_NE(block, nullptr);
+        const auto *bytes = static_cast<const char *>(GlobalLock(block));
+        EXPECT_EQ(std::string(bytes), c.sentence);
+        GlobalUnlock(block);
+        GlobalFree(block);
+        break;
+      }
+      EXPECT_EQ(block, nullptr) << c.value << " places " << c.places << " failing allocation "
+                                << k;
+      if (block != nullptr) GlobalFree(block);
+      ASSERT_EQ(hooks::LiveBlocks(), 0) << "failing allocation " << k;
+      ASSERT_EQ(hooks::LiveTemporaries(), 0) << "failing allocation " << k;
+    }
+  }
+}
+
+// A conversion that writes less than the whole text gives a null handle,
+// never a cut sentence, and frees both blocks.
+TEST(AllocationFailure, NarrowExportFailedConversion) {
+  hooks::FailConversion(true);
+  HGLOBAL block = TranslateNumberToWords(1234.56, 2, 0);
+  hooks::FailConversion(false);
+  EXPECT_EQ(block, nullptr);
+  EXPECT_EQ(hooks::LiveBlocks(), 0);
+  EXPECT_EQ(hooks::LiveTemporaries(), 0);
+  // The empty sentence needs no conversion and still comes back.
+  hooks::FailConversion(true);
+  block = TranslateNumberToWords(std::numeric_limits<double>::infinity(), 0, 0);
+  hooks::FailConversion(false);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalSize(block), 1u);
+  GlobalFree(block);
 }
 
 }  // namespace

@@ -21,22 +21,34 @@ HMODULE LibraryModule() {
   return module;
 }
 
+namespace {
+
+TranslateFunction Export(const char *name) {
+  auto found = reinterpret_cast<TranslateFunction>(
+      reinterpret_cast<void *>(GetProcAddress(LibraryModule(), name)));
+  if (found == nullptr) {
+    std::fprintf(stderr, "roriravedev.dll lacks %s\n", name);
+    std::exit(2);
+  }
+  return found;
+}
+
+}  // namespace
+
 TranslateFunction WideExport() {
-  static TranslateFunction function = [] {
-    auto found = reinterpret_cast<TranslateFunction>(
-        reinterpret_cast<void *>(GetProcAddress(LibraryModule(), "TranslateNumberToWordsUnicode")));
-    if (found == nullptr) {
-      std::fprintf(stderr, "roriravedev.dll lacks TranslateNumberToWordsUnicode\n");
-      std::exit(2);
-    }
-    return found;
-  }();
+  static TranslateFunction function = Export("TranslateNumberToWordsUnicode");
+  return function;
+}
+
+TranslateFunction NarrowExport() {
+  static TranslateFunction function = Export("TranslateNumberToWords");
   return function;
 }
 
 #else
 
 TranslateFunction WideExport() { return &TranslateNumberToWordsUnicode; }
+TranslateFunction NarrowExport() { return &TranslateNumberToWords; }
 
 #endif
 
