@@ -8,6 +8,7 @@ set(RORIRAVEDEV_ENGINE_SOURCES
   engine/word_table.cpp
   engine/spell_group.cpp
   engine/split_amount.cpp
+  engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
   engine/spell_amount.cpp
 )

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "cut_into_groups.h"
 #include "fraction_phrase.h"
 #include "spell_group.h"
 #include "split_amount.h"
@@ -27,27 +28,15 @@ void Release(Pieces &pieces) {
   ReleaseText(pieces.phrase);
 }
 
-// The remainder of a whole double by 1000 as a group number: truncated to a
-// 64-bit integer whose low 32 bits are kept. A NaN (the remainder of an
-// infinity) gives 0, the empty group.
-std::uint32_t GroupNumber(double remainder) {
-  if (std::isnan(remainder)) return 0;
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(remainder));
-}
-
-// Cuts the whole part into groups from the least significant up. A NaN or
-// an infinity leaves one empty group; anything above the thirteenth group
-// is dropped. False when a group's storage cannot be had.
+// Spells the whole part's groups from the least significant up. False when
+// a group's storage cannot be had.
 bool SpellGroups(double wholePart, Pieces &pieces) {
-  double w = wholePart;
-  while (pieces.groupCount < MaxGroups) {
-    const double r = std::fmod(w, 1000.0);
-    w = std::floor((w - r) * 0.001);
-    const std::uint32_t g = pieces.groupCount;
-    pieces.groups[g] = SpellGroup(GroupNumber(r), &pieces.groupLengths[g]);
+  std::uint32_t numbers[MaxGroups];
+  const std::uint32_t count = CutIntoGroups(wholePart, numbers);
+  for (std::uint32_t g = 0; g < count; ++g) {
+    pieces.groups[g] = SpellGroup(numbers[g], &pieces.groupLengths[g]);
     if (pieces.groups[g] == nullptr) return false;
     pieces.groupCount = g + 1;
-    if (!(w > 0)) break;
   }
   return true;
 }

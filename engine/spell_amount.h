@@ -3,12 +3,10 @@
 
 #include <cstdint>
 
+#include "cut_into_groups.h"
 #include "windows_services.h"
 
 namespace roriravedev {
-
-// One group of three digits per scale word, " thousand" to " zillion".
-constexpr std::uint32_t MaxGroups = 13;
 
 // The whole sentence for an amount: sign, whole part in words, fraction
 // phrase. Returns a new unlocked global memory block (GMEM_MOVEABLE |
