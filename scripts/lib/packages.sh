@@ -10,6 +10,16 @@ native_missing_packages() {
   command -v python3 >/dev/null || missing+=(python3)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
+  # The benchmark program is built, and its amounts checked, with the suite.
+  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+  [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that timing the benchmark needs beyond the native build.
+bench_missing_packages() {
+  local missing=()
+  command -v valgrind >/dev/null || missing+=(valgrind)
   echo "${missing[*]}"
 }
 
@@ -23,4 +33,27 @@ win32_missing_packages() {
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
   python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
   echo "${missing[*]}"
+}
+
+# Installs the packages named in $2 (a space-separated list, possibly empty)
+# when run as root on Debian; elsewhere names them and fails. $1 names the
+# calling script in messages.
+install_missing_packages() {
+  local who=$1 missing=$2
+  missing="${missing## }"; missing="${missing%% }"
+  [ -z "${missing// }" ] && return 0
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    echo "$who: installing $missing" >&2
+    case " $missing " in
+      *":i386 "*) dpkg --add-architecture i386 ;;
+    esac
+    apt-get update -q >&2 && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >&2 || {
+      echo "$who: could not install: $missing" >&2
+      return 1
+    }
+  else
+    echo "$who: missing packages: $missing" >&2
+    echo "  install them (as root: dpkg --add-architecture i386; apt-get update; apt-get install $missing)" >&2
+    return 1
+  fi
 }

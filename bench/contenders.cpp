@@ -1,0 +1,79 @@
+#include "contenders.h"
+
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "amount_set.h"
+
+namespace roriravedev::bench {
+namespace {
+
+// Each thread starts at its own place in the set and walks all of it.
+std::size_t FirstIndex(const benchmark::State &state) {
+  return static_cast<std::size_t>(state.thread_index()) * 997 % kAmountCount;
+}
+
+template <typename Unit>
+std::size_t ReadText(HGLOBAL block) {
+  const auto *text = static_cast<const Unit *>(GlobalLock(block));
+  std::size_t n = 0;
+  while (text[n] != 0) ++n;
+  GlobalUnlock(block);
+  return n;
+}
+
+template <typename Unit>
+void HostCalls(benchmark::State &state, HGLOBAL(WINAPI *translate)(double, UINT, UINT)) {
+  const std::vector<BenchAmount> &amounts = AmountSet();
+  std::size_t i = FirstIndex(state);
+  for (auto _ : state) {
+    const BenchAmount &amount = amounts[i];
+    HGLOBAL block = translate(amount.value, amount.places, 0);
+    benchmark::DoNotOptimize(ReadText<Unit>(block));
+    GlobalFree(block);
+    if (++i == kAmountCount) i = 0;
+  }
+}
+
+}  // namespace
+
+void Wide(benchmark::State &state) { HostCalls<char16_t>(state, &TranslateNumberToWordsUnicode); }
+
+void Narrow(benchmark::State &state) { HostCalls<char>(state, &TranslateNumberToWords); }
+
+void Icu(benchmark::State &state) {
+  const std::vector<BenchAmount> &amounts = AmountSet();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
+  if (U_FAILURE(status)) {
+    state.SkipWithError("ICU has no en-US spellout");
+    return;
+  }
+  std::size_t i = FirstIndex(state);
+  for (auto _ : state) {
+    icu::UnicodeString text;
+    spellout.format(static_cast<int64_t>(amounts[i].wholePart), text);
+    benchmark::DoNotOptimize(text.length());
+    if (++i == kAmountCount) i = 0;
+  }
+}
+
+void Floor(benchmark::State &state) {
+  const std::vector<BenchAmount> &amounts = AmountSet();
+  std::size_t i = FirstIndex(state);
+  for (auto _ : state) {
+    const std::u16string &sentence = amounts[i].sentence;
+    void *block = std::calloc(sentence.size() + 1, sizeof(char16_t));
+    std::memcpy(block, sentence.data(), sentence.size() * sizeof(char16_t));
+    benchmark::DoNotOptimize(block);
+    benchmark::ClobberMemory();
+    std::free(block);
+    if (++i == kAmountCount) i = 0;
+  }
+}
+
+}  // namespace roriravedev::bench
