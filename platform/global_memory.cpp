@@ -2,8 +2,9 @@
 // header, then the caller's bytes. The handle is the header's address, so it
 // is never the address that GlobalLock gives, as with a moveable block on
 // Windows. Nothing is shared between blocks, so no call takes a lock.
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "windows_services.h"
 #ifdef RORIRAVEDEV_ALLOCATION_HOOKS
@@ -32,12 +33,14 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
 #ifdef RORIRAVEDEV_ALLOCATION_HOOKS
   if (!roriravedev::hooks::AllocationAllowed()) return nullptr;
 #endif
-  const SIZE_T total = sizeof(BlockHeader) + bytes;
-  void *raw = (flags & GMEM_ZEROINIT) ? std::calloc(1, total) : std::malloc(total);
+  // malloc, then zero the caller's bytes: calloc would take glibc's slower
+  // path, which bypasses its per-thread cache of small blocks.
+  void *raw = std::malloc(sizeof(BlockHeader) + bytes);
   if (raw == nullptr) return nullptr;
   BlockHeader *header = static_cast<BlockHeader *>(raw);
   header->size = bytes;
   header->locks = 0;
+  if (flags & GMEM_ZEROINIT) std::memset(header + 1, 0, bytes);
 #ifdef RORIRAVEDEV_ALLOCATION_HOOKS
   roriravedev::hooks::CountBlock(+1);
 #endif
