@@ -23,14 +23,46 @@ constexpr Word MakeWord(const char16_t (&text)[N]) {
   return Word{text, N - 1};
 }
 
+namespace detail {
+
+template <std::size_t Bytes>
+inline void MoveBytes(unsigned char *out, const unsigned char *in) {
+  std::memcpy(out, in, Bytes);  // a fixed size: one or two moves, no call
+}
+
+}  // namespace detail
+
+// Copies `count` units to `out` (the two never overlap). The texts here are
+// short (a word, a group, the phrase), so fixed-size moves, the last one
+// ending with the text and overlapping the one before, do what a call to
+// memcpy would, without the call.
+inline void CopyUnits(char16_t *out, const char16_t *in, std::size_t count) {
+  using detail::MoveBytes;
+  auto *d = reinterpret_cast<unsigned char *>(out);
+  const auto *s = reinterpret_cast<const unsigned char *>(in);
+  const std::size_t n = count * sizeof(char16_t);
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) MoveBytes<16>(d + i, s + i);
+    MoveBytes<16>(d + n - 16, s + n - 16);
+  } else if (n >= 8) {
+    MoveBytes<8>(d, s);
+    MoveBytes<8>(d + n - 8, s + n - 8);
+  } else if (n >= 4) {
+    MoveBytes<4>(d, s);
+    MoveBytes<4>(d + n - 4, s + n - 4);
+  } else if (n != 0) {
+    MoveBytes<2>(d, s);
+  }
+}
+
 // Copies the word to `out` and returns the position just after it.
 inline char16_t *AppendWord(char16_t *out, Word word) {
-  std::memcpy(out, word.text, word.length * sizeof(char16_t));
+  CopyUnits(out, word.text, word.length);
   return out + word.length;
 }
 
 inline char16_t *AppendUnits(char16_t *out, const char16_t *text, std::size_t length) {
-  std::memcpy(out, text, length * sizeof(char16_t));
+  CopyUnits(out, text, length);
   return out + length;
 }
 
