@@ -53,8 +53,13 @@ else()
   target_link_options(roriravedev PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/exports/libroriravedev.map
     -Wl,-Bsymbolic-functions -Wl,--no-undefined)
+  # Those calls may then be inlined too.
+  target_compile_options(roriravedev PRIVATE -fno-semantic-interposition)
 endif()
 roriravedev_includes(roriravedev)
+# The engine's small functions live in files of their own; optimising the
+# library as a whole inlines them into the one call they serve.
+set_target_properties(roriravedev PROPERTIES INTERPROCEDURAL_OPTIMIZATION ON)
 
 add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
 roriravedev_includes(roriravedev_static)

@@ -17,8 +17,8 @@ struct Pieces {
   bool negative = false;  // "negative " opens the sentence
   bool zero = false;      // the whole part is spelled "zero"
   std::uint32_t groupCount = 0;
-  WideText groups[MaxGroups] = {};
-  std::size_t groupLengths[MaxGroups] = {};
+  WideText groups[MaxGroups];  // the first groupCount are set
+  std::size_t groupLengths[MaxGroups];
   WideText phrase = nullptr;
   std::size_t phraseLength = 0;
 };
