@@ -5,7 +5,6 @@
 
 set(RORIRAVEDEV_ENGINE_SOURCES
   engine/wide_text.cpp
-  engine/word_table.cpp
   engine/spell_group.cpp
   engine/split_amount.cpp
   engine/cut_into_groups.cpp

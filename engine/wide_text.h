@@ -13,14 +13,22 @@ namespace roriravedev {
 // missing text.
 using WideText = char16_t *;
 
+// A constant word in a slot of kWordUnits units, zero after its text, so
+// that it can also be moved as a fixed-size block whatever its length.
+constexpr std::size_t kWordUnits = 16;
+
 struct Word {
-  const char16_t *text;
+  char16_t text[kWordUnits];
   std::size_t length;
 };
 
 template <std::size_t N>
 constexpr Word MakeWord(const char16_t (&text)[N]) {
-  return Word{text, N - 1};
+  static_assert(N <= kWordUnits, "a word fills at most its slot, terminator included");
+  Word word{};
+  for (std::size_t i = 0; i + 1 < N; ++i) word.text[i] = text[i];
+  word.length = N - 1;
+  return word;
 }
 
 namespace detail {
@@ -56,8 +64,18 @@ inline void CopyUnits(char16_t *out, const char16_t *in, std::size_t count) {
 }
 
 // Copies the word to `out` and returns the position just after it.
-inline char16_t *AppendWord(char16_t *out, Word word) {
+inline char16_t *AppendWord(char16_t *out, const Word &word) {
   CopyUnits(out, word.text, word.length);
+  return out + word.length;
+}
+
+// The same for a word of at most `Units` units, moving its first `Units`
+// slot units in one fixed-size move: `out` must have room for all of them.
+// The units past the word are overwritten by whatever follows.
+template <std::size_t Units>
+inline char16_t *AppendShortWord(char16_t *out, const Word &word) {
+  static_assert(Units <= kWordUnits, "a slot holds kWordUnits units");
+  std::memcpy(out, word.text, Units * sizeof(char16_t));
   return out + word.length;
 }
 
