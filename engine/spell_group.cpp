@@ -36,9 +36,10 @@ static_assert(kLatestUnits + kShortMove <= kGroupBufferUnits &&
 }  // namespace
 
 WideText SpellGroup(std::uint32_t n, std::size_t *length) {
-  const std::uint32_t h = n / 100;
-  const std::uint32_t t = (n / 10) % 10;
-  const std::uint32_t u = n % 10;
+  const std::uint32_t tens = n / 10;
+  const std::uint32_t h = tens / 10;
+  const std::uint32_t t = tens - h * 10;
+  const std::uint32_t u = n - tens * 10;
 
   char16_t buffer[kGroupBufferUnits];
   char16_t *end = buffer;
