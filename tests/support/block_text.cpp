@@ -17,4 +17,13 @@ std::string TakeBlockText(HGLOBAL block) {
   return text;
 }
 
+std::string TakeNarrowBlockText(HGLOBAL block) {
+  const auto *bytes = static_cast<const char *>(GlobalLock(block));
+  if (bytes == nullptr) return "<unlockable>";
+  std::string text = bytes;
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return text;
+}
+
 }  // namespace roriravedev::test
