@@ -18,8 +18,10 @@ namespace roriravedev::test {
 namespace {
 
 constexpr std::uint16_t kX87Default = kX87Reserved | kX87AllMasks | kX87Precision53;
-constexpr std::uint16_t kX87PascalUnmasked = kX87InvalidMask | kX87ZeroDivideMask | kX87OverflowMask;
-constexpr std::uint32_t kSsePascalUnmasked = kSseInvalidMask | kSseZeroDivideMask | kSseOverflowMask;
+constexpr std::uint16_t kX87PascalUnmasked =
+    kX87InvalidMask | kX87ZeroDivideMask | kX87OverflowMask;
+constexpr std::uint32_t kSsePascalUnmasked =
+    kSseInvalidMask | kSseZeroDivideMask | kSseOverflowMask;
 // Pascal-family runtimes: 64-bit precision; invalid operation, division by
 // zero and overflow unmasked in both units.
 constexpr std::uint16_t kX87Pascal =
