@@ -7,6 +7,7 @@ native_missing_packages() {
   command -v cmake >/dev/null || missing+=(cmake)
   command -v g++ >/dev/null || missing+=(g++)
   command -v make >/dev/null || missing+=(make)
+  command -v readelf >/dev/null || missing+=(binutils)
   command -v python3 >/dev/null || missing+=(python3)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
@@ -21,6 +22,8 @@ win32_missing_packages() {
   # The 32-bit loader: without it wine cannot start 32-bit programs.
   [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=(wine32:i386)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-  python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
+  # The image checks run on Debian's own python3, whose modules apt installs.
+  [ -x /usr/bin/python3 ] || missing+=(python3)
+  /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
   echo "${missing[*]}"
 }
