@@ -12,7 +12,19 @@ namespace {
 // infinity) gives 0, the empty group.
 std::uint32_t GroupNumber(double remainder) {
   if (std::isnan(remainder)) return 0;
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(remainder));
+  return SmallWhole(remainder);  // 0 to 999: the low 32 bits of its 64-bit form
+}
+
+// Writes the groups of n (below 2^31) from groups[count] on, at least one,
+// until nothing is left of n and the count has reached `fill` (zero groups
+// filling up to it); returns the new count.
+std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t fill,
+                       std::uint32_t groups[MaxGroups]) {
+  do {
+    groups[count++] = n % 1000;
+    n /= 1000;
+  } while (n != 0 || count < fill);
+  return count;
 }
 
 }  // namespace
@@ -23,17 +35,12 @@ std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
     // Every step of the double loop is exact here: fmod always is, w - r is
     // a whole number below 2^53, and (w - r) * 0.001 lands within far less
     // than half a unit of the last place of the quotient, so it rounds to
-    // it. The loop then gives the integer digits.
-    // 32-bit steps as soon as the rest fits: on 32-bit x86 a 64-bit
-    // division is a library call.
-    std::uint64_t wide = static_cast<std::uint64_t>(wholePart);
-    for (; wide > UINT32_MAX; wide /= 1000) groups[count++] = static_cast<std::uint32_t>(wide % 1000);
-    std::uint32_t w = static_cast<std::uint32_t>(wide);
-    do {
-      groups[count++] = w % 1000;
-      w /= 1000;
-    } while (w != 0);
-    return count;
+    // it. The loop then gives the integer digits, which come here from the
+    // low nine digits and the rest, each small enough for 32 bits.
+    const double high = WholeQuotient(wholePart, 1e9);
+    const std::uint32_t low = SmallWhole(wholePart - high * 1e9);
+    if (high == 0) return CutSmall(low, 0, 0, groups);
+    return CutSmall(SmallWhole(high), CutSmall(low, 0, 3, groups), 0, groups);
   }
   double w = wholePart;
   while (count < MaxGroups) {

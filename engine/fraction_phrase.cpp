@@ -1,5 +1,6 @@
 #include "fraction_phrase.h"
 
+#include "whole_double.h"
 #include "word_table.h"
 
 namespace roriravedev {
@@ -14,10 +15,12 @@ WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::si
     for (std::uint32_t i = 0; i < places; ++i) digits[i] = kPlaceholderDigit;
   } else {
     // A whole double below 10^10 is an exact integer, so its integer digits
-    // are the digits of its fixed-point form.
-    std::uint64_t rest = static_cast<std::uint64_t>(fractionValue);
-    for (std::uint32_t i = places; i-- > 0;) {
-      digits[i] = static_cast<char16_t>(u'0' + rest % 10);
+    // are the digits of its fixed-point form: the low five, then the rest.
+    const double high = WholeQuotient(fractionValue, 1e5);
+    std::uint32_t rest = SmallWhole(fractionValue - high * 1e5);
+    for (std::uint32_t k = 0; k < places; ++k) {
+      if (k == 5) rest = SmallWhole(high);
+      digits[places - 1 - k] = static_cast<char16_t>(u'0' + rest % 10);
       rest /= 10;
     }
   }

@@ -15,14 +15,13 @@ SplitParts SplitAmount(double value, std::uint32_t places) {
   if (IsWholeOrNaN(value)) return SplitParts{value, 0.0};
   const double scale = kPowersOfTen[places];
   const double rounded = FloorOfNonNegative(value * scale + 0.5);
-  const double wholePart = FloorOfNonNegative(rounded / scale);
-  // Below 2^53, rounded and scale are exact integers and the quotient's
-  // floor is the integer quotient (the true quotient is at least 1 / scale
-  // below the next integer, more than the division's rounding can cross),
-  // so the remainder is the exact difference; fmod gives the same.
-  const double fractionValue =
-      rounded < kTwoTo53 ? rounded - wholePart * scale : std::fmod(rounded, scale);
-  return SplitParts{wholePart, fractionValue};
+  // Below 2^53, the floor of the quotient is the integer quotient, so the
+  // remainder is the exact difference, as fmod gives it.
+  if (rounded < kTwoTo53) {
+    const double wholePart = WholeQuotient(rounded, scale);
+    return SplitParts{wholePart, rounded - wholePart * scale};
+  }
+  return SplitParts{FloorOfNonNegative(rounded / scale), std::fmod(rounded, scale)};
 }
 
 }  // namespace roriravedev

@@ -1,5 +1,8 @@
-// Exact shortcuts for the double operations of the split and the group loop
-// on a non-negative whole or rounded amount, free of libm calls.
+// Exact shortcuts for the double operations of the split, the group loop and
+// the fraction digits, on non-negative amounts: no libm call, and nothing
+// but SSE2 arithmetic on 32-bit x86 too (a double becomes a 64-bit integer
+// through the x87 unit there, and a 64-bit division is a library call).
+// They rely on rounding to nearest, which every export sets.
 #ifndef RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
 #define RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
 
@@ -12,16 +15,30 @@ namespace roriravedev {
 constexpr double kTwoTo52 = 4503599627370496.0;
 constexpr double kTwoTo53 = 9007199254740992.0;
 
-// floor(x) for x of zero or more, or a NaN (which it returns): below 2^52
-// truncation toward zero is the floor, and from there x is whole. (-0.0
-// gives +0.0, which compares equal.)
+// floor(x) for x of zero or more, or a NaN (which it returns). Below 2^52,
+// adding 2^52 rounds x to a whole number (the doubles there are one apart)
+// and taking it off again is exact; one less if that rounded up. From 2^52
+// x is whole. (-0.0 gives +0.0, which compares equal.)
 inline double FloorOfNonNegative(double x) {
-  return x < kTwoTo52 ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
+  if (!(x < kTwoTo52)) return x;
+  const double nearest = (x + kTwoTo52) - kTwoTo52;
+  return nearest > x ? nearest - 1.0 : nearest;
 }
 
 // floor(x) == x for x of zero or more, with a NaN counted as whole.
-inline bool IsWholeOrNaN(double x) {
-  return !(x < kTwoTo52) || static_cast<double>(static_cast<std::int64_t>(x)) == x;
+inline bool IsWholeOrNaN(double x) { return FloorOfNonNegative(x) == x || x != x; }
+
+// floor(whole / divisor) for whole numbers below 2^53, the divisor at least 1:
+// the true quotient is either whole or at least 1 / divisor below the next
+// whole number, more than the division's rounding (under half a unit of the
+// last place of a quotient below 2^53 / divisor) can cross.
+inline double WholeQuotient(double whole, double divisor) {
+  return FloorOfNonNegative(whole / divisor);
+}
+
+// A whole double from 0 to 2^31 - 1 as an integer (one SSE2 conversion).
+inline std::uint32_t SmallWhole(double whole) {
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(whole));
 }
 
 }  // namespace roriravedev
