@@ -4,8 +4,16 @@
 // unmasked exceptions and the sticky status flags. The instructions are used
 // directly, since the C runtimes' control-word calls differ in what they
 // reach. The x87 half matters on 32-bit Windows even though the engine's own
-// arithmetic is SSE2: the runtime's fmod runs on fprem, and a double becomes
-// a 64-bit integer through fistp there.
+// arithmetic is SSE2: the runtime's fmod runs on fprem there.
+//
+// Saving and loading the whole x87 environment (fnstenv, fldenv) costs more
+// than the rest of a call, so the usual case gets by with the control and
+// status words: the engine's common path does no x87 work, so the status word
+// comes back unchanged and loading the host's control word again restores
+// everything. The whole environment is saved only when the host has an
+// exception pending (any x87 instruction that waits, fldcw included, would
+// raise it), and put back through the environment only when the status word
+// did change.
 #ifndef RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 #define RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 
@@ -13,31 +21,75 @@
 
 namespace roriravedev {
 
+// The 28-byte x87 environment of fnstenv and fldenv, in 32-bit and 64-bit
+// mode alike (protected mode, 32-bit operand size).
+struct X87Environment {
+  std::uint16_t control;
+  std::uint16_t unused1;
+  std::uint16_t status;
+  std::uint16_t unused2;
+  std::uint8_t rest[20];  // tag word, last instruction and operand
+};
+static_assert(sizeof(X87Environment) == 28, "fnstenv stores 28 bytes");
+
 struct HostFpuState {
-  std::uint8_t x87Environment[28];  // control, status and tag words and the rest
+  std::uint16_t x87Control;
+  std::uint16_t x87Status;
   std::uint32_t mxcsr;
+  bool pending;                // an unmasked x87 exception was pending
+  X87Environment environment;  // the host's, saved only when pending
 };
 
 // Round to nearest, 53-bit precision, every exception masked.
 constexpr std::uint16_t kDefaultX87Control = 0x027F;
 // Round to nearest, every exception masked, no FTZ or DAZ, no flags.
 constexpr std::uint32_t kDefaultMxcsr = 0x1F80;
+// x87 status word: the six exception flags, and the summary bit that marks
+// an unmasked one as pending.
+constexpr std::uint16_t kX87ExceptionFlags = 0x003F;
+constexpr std::uint16_t kX87ErrorSummary = 0x0080;
 
 inline void EnterDefaultFpu(HostFpuState &host) {
-  // fnstenv stores without waiting on a pending exception, then masks all;
-  // fnclex drops the host's pending flags before the default control word
-  // is loaded, so nothing of the host's can trap inside the call.
-  asm volatile("fnstenv %0" : "=m"(host.x87Environment)::"memory");
+  // The no-wait stores: a pending exception must not trap here.
+  asm volatile("fnstcw %0" : "=m"(host.x87Control)::"memory");
+  asm volatile("fnstsw %0" : "=m"(host.x87Status)::"memory");
   asm volatile("stmxcsr %0" : "=m"(host.mxcsr)::"memory");
-  const std::uint16_t control = kDefaultX87Control;
   const std::uint32_t mxcsr = kDefaultMxcsr;
-  asm volatile("fnclex\n\tfldcw %0" ::"m"(control) : "memory");
   asm volatile("ldmxcsr %0" ::"m"(mxcsr) : "memory");
+
+  host.pending = (host.x87Status & kX87ErrorSummary) != 0 ||
+                 (host.x87Status & kX87ExceptionFlags & ~host.x87Control) != 0;
+  if (host.pending) {
+    // fnstenv masks every exception after storing; fnclex then drops the
+    // pending flags, so nothing of the host's can trap inside the call.
+    asm volatile("fnstenv %0\n\tfnclex" : "=m"(host.environment)::"memory");
+  }
+  if (host.pending || host.x87Control != kDefaultX87Control) {
+    const std::uint16_t control = kDefaultX87Control;
+    asm volatile("fldcw %0" ::"m"(control) : "memory");
+  }
 }
 
 inline void LeaveDefaultFpu(const HostFpuState &host) {
   asm volatile("ldmxcsr %0" ::"m"(host.mxcsr) : "memory");
-  asm volatile("fldenv %0" ::"m"(host.x87Environment) : "memory");
+  if (host.pending) {
+    asm volatile("fldenv %0" ::"m"(host.environment) : "memory");
+    return;
+  }
+  std::uint16_t status;
+  asm volatile("fnstsw %0" : "=m"(status)::"memory");
+  if (status != host.x87Status) {
+    // x87 work inside the call set flags or condition codes: the host's
+    // status word comes back through the environment, the only way to
+    // write it.
+    X87Environment environment;
+    asm volatile("fnstenv %0" : "=m"(environment)::"memory");
+    environment.control = host.x87Control;
+    environment.status = host.x87Status;
+    asm volatile("fldenv %0" ::"m"(environment) : "memory");
+  } else if (host.x87Control != kDefaultX87Control) {
+    asm volatile("fldcw %0" ::"m"(host.x87Control) : "memory");
+  }
 }
 
 }  // namespace roriravedev
