@@ -3,26 +3,40 @@
 // precision and rounding, SSE rounding, flush-to-zero, denormals-are-zero,
 // unmasked exceptions and the sticky status flags. The instructions are used
 // directly, since the C runtimes' control-word calls differ in what they
-// reach. The x87 half matters on 32-bit Windows even though the engine's own
-// arithmetic is SSE2: the runtime's fmod runs on fprem there.
+// reach.
 //
-// Saving and loading the whole x87 environment (fnstenv, fldenv) costs more
-// than the rest of a call, so the usual case gets by with the control and
-// status words: the engine's common path does no x87 work, so the status word
-// comes back unchanged and loading the host's control word again restores
+// On 32-bit x86 the x87 half matters even though the engine's own
+// arithmetic is SSE2: the runtime's fmod runs on fprem there. Saving and
+// loading the whole x87 environment (fnstenv, fldenv) costs more than the
+// rest of a call, so the usual case gets by with the control and status
+// words: the engine's common path does no x87 work, so the status word comes
+// back unchanged and loading the host's control word again restores
 // everything. The whole environment is saved only when the host has an
 // exception pending (any x87 instruction that waits, fldcw included, would
 // raise it), and put back through the environment only when the status word
 // did change.
+//
+// On x86-64 all double arithmetic is SSE, the C library's fmod included, and
+// the library holds no x87 instruction (a test of the built image checks
+// it): the call cannot read or change the x87 state, so only MXCSR is
+// guarded.
 #ifndef RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 #define RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 
 #include <cstdint>
 
+#if !defined(__i386__) && !defined(__x86_64__)
+#error "the floating-point guard is written for x86 and x86-64"
+#endif
+
 namespace roriravedev {
 
-// The 28-byte x87 environment of fnstenv and fldenv, in 32-bit and 64-bit
-// mode alike (protected mode, 32-bit operand size).
+// Round to nearest, every exception masked, no FTZ or DAZ, no flags.
+constexpr std::uint32_t kDefaultMxcsr = 0x1F80;
+
+#if defined(__i386__)
+// The 28-byte x87 environment of fnstenv and fldenv (protected mode, 32-bit
+// operand size).
 struct X87Environment {
   std::uint16_t control;
   std::uint16_t unused1;
@@ -32,31 +46,32 @@ struct X87Environment {
 };
 static_assert(sizeof(X87Environment) == 28, "fnstenv stores 28 bytes");
 
-struct HostFpuState {
-  std::uint16_t x87Control;
-  std::uint16_t x87Status;
-  std::uint32_t mxcsr;
-  bool pending;                // an unmasked x87 exception was pending
-  X87Environment environment;  // the host's, saved only when pending
-};
-
 // Round to nearest, 53-bit precision, every exception masked.
 constexpr std::uint16_t kDefaultX87Control = 0x027F;
-// Round to nearest, every exception masked, no FTZ or DAZ, no flags.
-constexpr std::uint32_t kDefaultMxcsr = 0x1F80;
 // x87 status word: the six exception flags, and the summary bit that marks
 // an unmasked one as pending.
 constexpr std::uint16_t kX87ExceptionFlags = 0x003F;
 constexpr std::uint16_t kX87ErrorSummary = 0x0080;
+#endif
+
+struct HostFpuState {
+  std::uint32_t mxcsr;
+#if defined(__i386__)
+  std::uint16_t x87Control;
+  std::uint16_t x87Status;
+  bool pending;                // an unmasked x87 exception was pending
+  X87Environment environment;  // the host's, saved only when pending
+#endif
+};
 
 inline void EnterDefaultFpu(HostFpuState &host) {
-  // The no-wait stores: a pending exception must not trap here.
-  asm volatile("fnstcw %0" : "=m"(host.x87Control)::"memory");
-  asm volatile("fnstsw %0" : "=m"(host.x87Status)::"memory");
   asm volatile("stmxcsr %0" : "=m"(host.mxcsr)::"memory");
   const std::uint32_t mxcsr = kDefaultMxcsr;
   asm volatile("ldmxcsr %0" ::"m"(mxcsr) : "memory");
-
+#if defined(__i386__)
+  // The no-wait stores: a pending exception must not trap here.
+  asm volatile("fnstcw %0" : "=m"(host.x87Control)::"memory");
+  asm volatile("fnstsw %0" : "=m"(host.x87Status)::"memory");
   host.pending = (host.x87Status & kX87ErrorSummary) != 0 ||
                  (host.x87Status & kX87ExceptionFlags & ~host.x87Control) != 0;
   if (host.pending) {
@@ -68,10 +83,12 @@ inline void EnterDefaultFpu(HostFpuState &host) {
     const std::uint16_t control = kDefaultX87Control;
     asm volatile("fldcw %0" ::"m"(control) : "memory");
   }
+#endif
 }
 
 inline void LeaveDefaultFpu(const HostFpuState &host) {
   asm volatile("ldmxcsr %0" ::"m"(host.mxcsr) : "memory");
+#if defined(__i386__)
   if (host.pending) {
     asm volatile("fldenv %0" ::"m"(host.environment) : "memory");
     return;
@@ -90,6 +107,7 @@ inline void LeaveDefaultFpu(const HostFpuState &host) {
   } else if (host.x87Control != kDefaultX87Control) {
     asm volatile("fldcw %0" ::"m"(host.x87Control) : "memory");
   }
+#endif
 }
 
 }  // namespace roriravedev
