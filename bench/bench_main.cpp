@@ -1,8 +1,8 @@
 // The benchmark program. scripts/bench runs it three ways:
 //   roriravedev_bench [Google Benchmark options]  times every contender
-//   roriravedev_bench --callgrind PASSES          calls the wide export over
-//       the set PASSES times with nothing else, for callgrind's count of
-//       instructions per call
+//   roriravedev_bench --callgrind PASSES [narrow] calls the wide (or the
+//       narrow) export over the set PASSES times with nothing else, for
+//       callgrind's count of instructions per call
 //   roriravedev_bench --check                     checks that the contenders
 //       spell the same amounts: the narrow text is the wide one, and ICU's
 //       words for each whole part are ours
@@ -61,12 +61,11 @@ int CheckSet() {
   return wrong == 0 ? 0 : 1;
 }
 
-int CountCalls(long passes) {
+int CountCalls(long passes, HGLOBAL(WINAPI *translate)(double, UINT, UINT)) {
   const std::vector<BenchAmount> &amounts = AmountSet();  // warms up on every amount
   CALLGRIND_ZERO_STATS;
   for (long pass = 0; pass < passes; ++pass)
-    for (const BenchAmount &amount : amounts)
-      GlobalFree(TranslateNumberToWordsUnicode(amount.value, amount.places, 0));
+    for (const BenchAmount &amount : amounts) GlobalFree(translate(amount.value, amount.places, 0));
   std::printf("%ld\n", passes * static_cast<long>(amounts.size()));
   return 0;
 }
@@ -92,8 +91,11 @@ void RegisterContenders() {
 int main(int argc, char **argv) {
   using namespace roriravedev::bench;
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckSet();
-  if (argc == 3 && std::strcmp(argv[1], "--callgrind") == 0)
-    return CountCalls(std::strtol(argv[2], nullptr, 10));
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0) {
+    const bool narrow = argc == 4 && std::strcmp(argv[3], "narrow") == 0;
+    return CountCalls(std::strtol(argv[2], nullptr, 10),
+                      narrow ? &TranslateNumberToWords : &TranslateNumberToWordsUnicode);
+  }
   AmountSet();
   RegisterContenders();
   benchmark::Initialize(&argc, argv);

@@ -57,8 +57,10 @@ else()
 endif()
 roriravedev_includes(roriravedev)
 # The engine's small functions live in files of their own; optimising the
-# library as a whole inlines them into the one call they serve.
+# library as a whole inlines them into the one call they serve. -O3 lets the
+# loops over a whole text (the code-page conversion) be vectorised.
 set_target_properties(roriravedev PROPERTIES INTERPROCEDURAL_OPTIMIZATION ON)
+target_compile_options(roriravedev PRIVATE -O3)
 
 add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
 roriravedev_includes(roriravedev_static)

@@ -26,14 +26,13 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength,
   if (roriravedev::hooks::ConversionFails()) units /= 2;
 #endif
   const char fallback = defaultChar != nullptr ? *defaultChar : kDefaultChar;
+  // Without a branch per unit, so that the loop can be vectorised.
+  unsigned beyondPage = 0;
   for (int i = 0; i < units; ++i) {
-    const WCHAR unit = wide[i];
-    if (unit < 0x100) {
-      narrow[i] = static_cast<char>(unit);
-    } else {
-      narrow[i] = fallback;
-      if (usedDefaultChar != nullptr) *usedDefaultChar = TRUE;
-    }
+    const unsigned unit = wide[i];
+    narrow[i] = unit < 0x100 ? static_cast<char>(unit) : fallback;
+    beyondPage |= unit >> 8;
   }
+  if (usedDefaultChar != nullptr && beyondPage != 0) *usedDefaultChar = TRUE;
   return units;
 }

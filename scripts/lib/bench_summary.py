@@ -1,7 +1,8 @@
 """Prints the figures of scripts/bench and writes them as JSON.
 
-Arguments: the benchmark's JSON, callgrind's output, the number of calls
-that callgrind saw, and the summary file to write.
+Arguments: the benchmark's JSON; callgrind's output for the wide export and
+the number of calls it saw; the same for the narrow export; and the summary
+file to write.
 
 Each contender's figure is the median real time per call. With n threads
 the benchmark reports the wall time of the threads' loops (each thread
@@ -36,7 +37,8 @@ def instructions(path):
     raise SystemExit("bench_summary: no totals in " + path)
 
 
-def main(benchmark_json, callgrind_out, calls, summary_json):
+def main(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
+         summary_json):
     context, t = medians(benchmark_json)
     wide, narrow, icu, floor = (t[(n, 1)] for n in ("wide", "narrow", "icu", "floor"))
     threads = sorted(n for (name, n) in t if name == "wide")
@@ -45,7 +47,8 @@ def main(benchmark_json, callgrind_out, calls, summary_json):
     def scaling(name, n):
         return t[(name, 1)] / (n * t[(name, n)])
 
-    ir_per_call = instructions(callgrind_out) / int(calls)
+    ir_per_call = instructions(callgrind_wide) / int(wide_calls)
+    narrow_ir_per_call = instructions(callgrind_narrow) / int(narrow_calls)
     summary = {
         "ns_per_call": {"wide": wide, "narrow": narrow, "icu": icu, "floor": floor},
         "icu_over_ours": icu / wide,
@@ -62,6 +65,7 @@ def main(benchmark_json, callgrind_out, calls, summary_json):
         "top_threads": top,
         "scaling_of_floor": scaling("wide", top) / scaling("floor", top),
         "callgrind_instructions_per_wide_call": ir_per_call,
+        "callgrind_instructions_per_narrow_call": narrow_ir_per_call,
         "goals": GOALS,
         "machine": {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")},
     }
@@ -82,11 +86,12 @@ def main(benchmark_json, callgrind_out, calls, summary_json):
     print(f"scaling at {top} threads: {scaling('wide', top):.2f} of ideal, the floor's "
           f"{scaling('floor', top):.2f}: {summary['scaling_of_floor']:.2f} of the floor's "
           f"(goal at least {GOALS['scaling_of_floor']:g})")
-    print(f"callgrind: {ir_per_call:.0f} instructions per call of the wide export")
+    print(f"callgrind: {ir_per_call:.0f} instructions per call of the wide export "
+          f"({narrow_ir_per_call:.0f} of the narrow one)")
     print(f"written: {benchmark_json}, {summary_json}")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 7:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])
