@@ -51,7 +51,11 @@ else()
   # its own calls to them bind inside it.
   target_link_options(roriravedev PRIVATE
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/exports/libroriravedev.map
-    -Wl,-Bsymbolic-functions -Wl,--no-undefined)
+    -Wl,-Bsymbolic-functions)
+  # A sanitizer's runtime comes with the program, not with the library.
+  if(NOT RORIRAVEDEV_SANITIZE)
+    target_link_options(roriravedev PRIVATE -Wl,--no-undefined)
+  endif()
 endif()
 roriravedev_includes(roriravedev)
 

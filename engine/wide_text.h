@@ -29,7 +29,9 @@ inline char16_t *AppendWord(char16_t *out, Word word) {
   return out + word.length;
 }
 
+// A missing text (nullptr, length 0) appends nothing; memcpy must not see it.
 inline char16_t *AppendUnits(char16_t *out, const char16_t *text, std::size_t length) {
+  if (length == 0) return out;
   std::memcpy(out, text, length * sizeof(char16_t));
   return out + length;
 }

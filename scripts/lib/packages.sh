@@ -10,6 +10,22 @@ native_missing_packages() {
   command -v python3 >/dev/null || missing+=(python3)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
+  # Test-only: ICU's spellout is the oracle of the sentences; valgrind's
+  # memcheck runs part of the suite.
+  [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
+  command -v valgrind >/dev/null || missing+=(valgrind)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the sanitizer builds (asan, tsan) and the fuzz
+# target lack: clang and its sanitizer and libFuzzer runtimes.
+sanitizer_missing_packages() {
+  local missing=()
+  if ! command -v clang++ >/dev/null; then
+    missing+=(clang libclang-rt-dev)
+  elif [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
+    missing+=(libclang-rt-dev)
+  fi
   echo "${missing[*]}"
 }
 
