@@ -19,7 +19,7 @@
  * - Any number of threads may call at once; the library keeps no state.
  * - The sentence does not depend on the caller's floating-point state
  *   (x87 precision and rounding, MXCSR, unmasked exceptions, FTZ/DAZ), and
- *   the call hands that state back exactly as it found it.
+ *   the call hands that state back exactly as it found it, errno included.
  * - Windows: stdcall (WINAPI), 16 bytes of arguments, exported undecorated
  *   from roriravedev.dll: TranslateNumberToWords ordinal 1,
  *   TranslateNumberToWordsUnicode ordinal 2.
