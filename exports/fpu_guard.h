@@ -3,7 +3,9 @@
 // precision and rounding, SSE rounding, flush-to-zero, denormals-are-zero,
 // unmasked exceptions and the sticky status flags. The instructions are used
 // directly, since the C runtimes' control-word calls differ in what they
-// reach.
+// reach. The x87 half matters on 32-bit Windows even though the engine's own
+// arithmetic is SSE2: the runtime's fmod runs on fprem, and a double becomes
+// a 64-bit integer through fistp there.
 #ifndef RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 #define RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 

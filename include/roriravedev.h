@@ -25,7 +25,7 @@
  * - The sentence does not depend on the caller's floating-point state
  *   (x87 precision and rounding, SSE rounding, FTZ/DAZ, unmasked
  *   exceptions), and the call hands that state and the status flags back
- *   exactly as it found them.
+ *   exactly as it found them; errno too.
  * - Windows: roriravedev.dll exports both functions undecorated:
  *   TranslateNumberToWords ordinal 1, TranslateNumberToWordsUnicode
  *   ordinal 2. On 32-bit x86 they are stdcall (WINAPI): 16 bytes of

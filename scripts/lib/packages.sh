@@ -1,27 +1,43 @@
 # What each build needs, as Debian packages, and the checks that tell whether
 # it is here. Sourced by scripts/test and scripts/spell.
 
-# Prints the packages that the native build and its tests lack.
-native_missing_packages() {
+# Prints the packages that configuring and running any build lacks.
+build_tools_missing_packages() {
   local missing=()
   command -v cmake >/dev/null || missing+=(cmake)
-  command -v g++ >/dev/null || missing+=(g++)
   command -v make >/dev/null || missing+=(make)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the native build and its tests lack.
+native_missing_packages() {
+  local missing=($(build_tools_missing_packages))
+  command -v g++ >/dev/null || missing+=(g++)
+  command -v readelf >/dev/null || missing+=(binutils)
   command -v python3 >/dev/null || missing+=(python3)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
   echo "${missing[*]}"
 }
 
-# Prints the packages that the Win32 build and its Wine runs lack.
-win32_missing_packages() {
+# Prints the packages that building the Win32 programs and running them under
+# Wine lack.
+win32_build_missing_packages() {
   local missing=()
   command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686)
   command -v wine >/dev/null || missing+=(wine)
   # The 32-bit loader: without it wine cannot start 32-bit programs.
   [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=(wine32:i386)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-  python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the Win32 build and its tests lack.
+win32_missing_packages() {
+  local missing=($(win32_build_missing_packages))
+  # The image checks run on Debian's own python3, whose modules apt installs.
+  [ -x /usr/bin/python3 ] || missing+=(python3)
+  /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
   echo "${missing[*]}"
 }
 

@@ -1,6 +1,7 @@
 // The wide export as a host calls it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,22 @@ TEST(WideExport, BlockContract) {
     EXPECT_GE(GlobalSize(block), (n + 1) * sizeof(char16_t));
     EXPECT_EQ(GlobalUnlock(block), 0);
     EXPECT_EQ(GlobalFree(block), nullptr);
+  }
+}
+
+// The host's errno is its own: the math library's report on an infinite
+// amount's remainder (EDOM) must not reach it.
+TEST(WideExport, HostErrnoIsKept) {
+  constexpr int kHostErrno = 12345;
+  for (TranslateFunction translate : {WideExport(), NarrowExport()}) {
+    for (const AmountCase &c : AmountCases()) {
+      errno = kHostErrno;
+      HGLOBAL block = translate(c.value, c.places, 0);
+      const int after = errno;
+      ASSERT_NE(block, nullptr);
+      GlobalFree(block);
+      EXPECT_EQ(after, kHostErrno) << c.value << " places " << c.places;
+    }
   }
 }
 

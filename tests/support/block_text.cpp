@@ -17,4 +17,18 @@ std::string TakeBlockText(HGLOBAL block) {
   return text;
 }
 
+std::string NarrowBlockText(HGLOBAL block) {
+  const auto *bytes = static_cast<const char *>(GlobalLock(block));
+  if (bytes == nullptr) return "<unlockable>";
+  std::string text = bytes;
+  GlobalUnlock(block);
+  return text;
+}
+
+std::string TakeNarrowBlockText(HGLOBAL block) {
+  std::string text = NarrowBlockText(block);
+  GlobalFree(block);
+  return text;
+}
+
 }  // namespace roriravedev::test

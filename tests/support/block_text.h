@@ -16,6 +16,10 @@ std::string BlockText(HGLOBAL block);
 // BlockText, then GlobalFree.
 std::string TakeBlockText(HGLOBAL block);
 
+// The same for a block of 8-bit text, as the narrow export gives it.
+std::string NarrowBlockText(HGLOBAL block);
+std::string TakeNarrowBlockText(HGLOBAL block);
+
 }  // namespace roriravedev::test
 
 #endif

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Runs the command-line cases of spell_cases.json against one spell program.
+
+usage: run_spell_cases.py TABLE PROGRAM...
+
+PROGRAM is the command that starts spell (for the Windows build, wine and
+spell.exe with Wine's environment set by env). Every case is one process;
+cases run a few at a time, since a Windows process under Wine takes long to
+start. Exits 1 when any case fails.
+"""
+
+import concurrent.futures
+import json
+import os
+import selectors
+import subprocess
+import sys
+import time
+
+PROCESS_TIMEOUT = 120  # seconds for one run of the program
+LINE_TIMEOUT = 60  # seconds to wait for one answer of a dialogue
+WORKERS = 4
+
+
+def as_bytes(text):
+    """A string of the table, one byte per character."""
+    return text.encode("latin-1")
+
+
+def joined_lines(lines):
+    return b"".join(as_bytes(line) + b"\n" for line in lines)
+
+
+def expected_of(case):
+    """(stdin, stdout lines, stderr lines) that a case gives and expects."""
+    if "lines" in case:
+        inputs = [row[0] for row in case["lines"]]
+        stdin = joined_lines(inputs)
+        if case.get("unterminated"):
+            stdin = stdin[:-1]
+        return (stdin, [row[1] for row in case["lines"]],
+                [row[2] for row in case["lines"] if len(row) > 2])
+    return as_bytes(case.get("stdin", "")), case.get("stdout"), case["stderr"]
+
+
+def run_batch(program, args, stdin):
+    done = subprocess.run(program + args, input=stdin, capture_output=True,
+                          timeout=PROCESS_TIMEOUT)
+    return done.returncode, done.stdout, done.stderr
+
+
+def read_line(process, selector, deadline):
+    """One line of the program's output, waiting at most until deadline."""
+    line = b""
+    while not line.endswith(b"\n"):
+        if not selector.select(max(0.0, deadline - time.monotonic())):
+            raise TimeoutError("no answer within %d s (is each line flushed?)" % LINE_TIMEOUT)
+        byte = os.read(process.stdout.fileno(), 1)
+        if not byte:
+            raise EOFError("output ended early")
+        line += byte
+    return line
+
+
+def run_dialogue(program, args, inputs):
+    """Writes one line at a time and reads its answer before the next."""
+    process = subprocess.Popen(program + args, stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    selector = selectors.DefaultSelector()
+    selector.register(process.stdout, selectors.EVENT_READ)
+    answers = b""
+    try:
+        for line in inputs:
+            process.stdin.write(as_bytes(line) + b"\n")
+            process.stdin.flush()
+            answers += read_line(process, selector, time.monotonic() + LINE_TIMEOUT)
+        process.stdin.close()
+        rest, errors = read_to_end(process, time.monotonic() + PROCESS_TIMEOUT)
+        status = process.wait(timeout=PROCESS_TIMEOUT)
+    except Exception:
+        process.kill()
+        process.wait()
+        raise
+    return status, answers + rest, errors
+
+
+def read_to_end(process, deadline):
+    """The rest of the program's output and error, up to their ends."""
+    selector = selectors.DefaultSelector()
+    read = {process.stdout: b"", process.stderr: b""}
+    for stream in read:
+        selector.register(stream, selectors.EVENT_READ)
+    while selector.get_map():
+        ready = selector.select(max(0.0, deadline - time.monotonic()))
+        if not ready:
+            raise TimeoutError("output did not end within %d s" % PROCESS_TIMEOUT)
+        for key, _ in ready:
+            data = os.read(key.fileobj.fileno(), 65536)
+            if data:
+                read[key.fileobj] += data
+            else:
+                selector.unregister(key.fileobj)
+    return read[process.stdout], read[process.stderr]
+
+
+def failures_of(case, program, args):
+    stdin, stdout, stderr = expected_of(case)
+    if case.get("dialogue"):
+        status, out, err = run_dialogue(program, args, [row[0] for row in case["lines"]])
+    else:
+        status, out, err = run_batch(program, args, stdin)
+    found = []
+    if status != case["status"]:
+        found.append("exit status %d, expected %d" % (status, case["status"]))
+    if stdout is not None and out != joined_lines(stdout):
+        found.append("standard output %r\n    expected %r" % (out, joined_lines(stdout)))
+    if "stdout_first" in case and out.split(b"\n")[0] != as_bytes(case["stdout_first"]):
+        found.append("standard output begins %r\n    expected %r"
+                     % (out.split(b"\n")[0], case["stdout_first"]))
+    if err != joined_lines(stderr):
+        found.append("standard error %r\n    expected %r" % (err, joined_lines(stderr)))
+    return found
+
+
+def runs_of(table):
+    """(label, case, arguments) of every run the table asks for."""
+    for case in table["cases"]:
+        args = case.get("args", [])
+        yield case["name"], case, args
+        if case.get("also_narrow"):
+            yield case["name"] + " (--narrow)", case, ["--narrow"] + args
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    with open(sys.argv[1], encoding="utf-8") as file:
+        table = json.load(file)
+    program = sys.argv[2:]
+    runs = list(runs_of(table))
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        results = [pool.submit(failures_of, case, program, args) for _, case, args in runs]
+        for (label, _, args), result in zip(runs, results):
+            try:
+                found = result.result()
+            except Exception as error:  # a timeout or a process that could not start
+                found = ["%s: %s" % (type(error).__name__, error)]
+            if found:
+                failed += 1
+                print("FAIL %s: spell %s" % (label, " ".join(repr(a) for a in args)))
+                for problem in found:
+                    print("    " + problem)
+            else:
+                print("ok   %s" % label)
+    print("%d of %d runs passed" % (len(runs) - failed, len(runs)))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

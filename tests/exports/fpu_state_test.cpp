@@ -1,0 +1,130 @@
+// Whatever the host did to the FPU, the sentence is the one of the default
+// environment, no exception reaches the host, and the host gets its x87
+// control and status words and its MXCSR back exactly as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+#ifndef _WIN32
+#include <fenv.h>
+#endif
+
+#include "amount_cases.h"
+#include "block_text.h"
+#include "host_fpu.h"
+#include "library_under_test.h"
+
+namespace roriravedev::test {
+namespace {
+
+constexpr std::uint16_t kX87Default = kX87Reserved | kX87AllMasks | kX87Precision53;
+constexpr std::uint16_t kX87PascalUnmasked =
+    kX87InvalidMask | kX87ZeroDivideMask | kX87OverflowMask;
+constexpr std::uint32_t kSsePascalUnmasked =
+    kSseInvalidMask | kSseZeroDivideMask | kSseOverflowMask;
+// Pascal-family runtimes: 64-bit precision; invalid operation, division by
+// zero and overflow unmasked in both units.
+constexpr std::uint16_t kX87Pascal =
+    (kX87Reserved | kX87AllMasks | kX87Precision64) & ~kX87PascalUnmasked;
+constexpr std::uint32_t kSsePascal = kSseAllMasks & ~kSsePascalUnmasked;
+
+const std::vector<HostFpu> &HostStates() {
+  static const std::vector<HostFpu> states = {
+      {"default", kX87Default, 0, kSseAllMasks, 0},
+      {"x87 precision 24 bits", kX87Reserved | kX87AllMasks | kX87Precision24, 0, kSseAllMasks, 0},
+      {"x87 precision 64 bits", kX87Reserved | kX87AllMasks | kX87Precision64, 0, kSseAllMasks, 0},
+      {"invalid, zero divide, overflow unmasked", kX87Default & ~kX87PascalUnmasked, 0,
+       kSseAllMasks & ~kSsePascalUnmasked, 0},
+      {"Pascal runtime", kX87Pascal, 0, kSsePascal, 0},
+      {"every exception unmasked", kX87Reserved | kX87Precision53, 0, 0, 0},
+      {"x87 precision 24 bits, every exception unmasked", kX87Reserved | kX87Precision24, 0, 0, 0},
+      {"x87 round down", kX87Default | kX87RoundDown, 0, kSseAllMasks, 0},
+      {"x87 round up", kX87Default | kX87RoundUp, 0, kSseAllMasks, 0},
+      {"x87 round toward zero", kX87Default | kX87RoundToZero, 0, kSseAllMasks, 0},
+      {"SSE round down", kX87Default, 0, kSseAllMasks | kSseRoundDown, 0},
+      {"SSE round up", kX87Default, 0, kSseAllMasks | kSseRoundUp, 0},
+      {"SSE round toward zero", kX87Default, 0, kSseAllMasks | kSseRoundToZero, 0},
+      {"both round down", kX87Default | kX87RoundDown, 0, kSseAllMasks | kSseRoundDown, 0},
+      {"both round up, x87 precision 64 bits",
+       kX87Reserved | kX87AllMasks | kX87Precision64 | kX87RoundUp, 0, kSseAllMasks | kSseRoundUp,
+       0},
+      {"both round toward zero, x87 precision 24 bits",
+       kX87Reserved | kX87AllMasks | kX87Precision24 | kX87RoundToZero, 0,
+       kSseAllMasks | kSseRoundToZero, 0},
+      {"flush to zero", kX87Default, 0, kSseAllMasks | kSseFlushToZero, 0},
+      {"denormals are zero", kX87Default, 0, kSseAllMasks | kSseDenormalsAreZero, 0},
+      {"flush to zero and denormals are zero", kX87Default, 0,
+       kSseAllMasks | kSseFlushToZero | kSseDenormalsAreZero, 0},
+      {"every sticky flag set", kX87Default, kAllFlags, kSseAllMasks | kAllFlags, 0},
+      {"Pascal runtime with precision, underflow and denormal flags set", kX87Pascal,
+       kPrecisionFlag | kUnderflowFlag | kDenormalFlag, kSsePascal | kPrecisionFlag |
+       kUnderflowFlag | kDenormalFlag, 0},
+      // The x87 traps at the host's next waiting instruction; the call must
+      // neither trap on it nor clear it.
+      {"Pascal runtime with an unmasked invalid operation pending", kX87Pascal,
+       kInvalidFlag | kPrecisionFlag, kSsePascal | kInvalidFlag | kPrecisionFlag, 0},
+#ifndef _WIN32
+      {"feenableexcept invalid, zero divide, overflow",
+       (kX87Reserved | kX87AllMasks | kX87Precision64) & ~kX87PascalUnmasked, 0,
+       kSseAllMasks & ~kSsePascalUnmasked, FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW},
+#endif
+  };
+  return states;
+}
+
+double FromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// The shared amounts, plus a signalling NaN (invalid operation at its first
+// touch) and the smallest denormals (flushed or trapped on under FTZ, DAZ or
+// an unmasked denormal exception).
+std::vector<AmountCase> FpuAmountCases() {
+  static const double kSignallingNaN = FromBits(0x7FF0000000000001u);
+  static const double kNegativeSignallingNaN = FromBits(0xFFF4000000000000u);
+  std::vector<AmountCase> cases = AmountCases();
+  cases.push_back({kSignallingNaN, 2, "negative zero and xx / 100"});
+  cases.push_back({kSignallingNaN, 0, "zero"});
+  cases.push_back({kNegativeSignallingNaN, 3, "negative zero and xxx / 1000"});
+  cases.push_back({5e-324, 2, "zero and xx / 100"});
+  cases.push_back({-2.2250738585072009e-308, 10, "negative zero and xxxxxxxxxx / 10000000000"});
+  return cases;
+}
+
+bool SameWords(const FpuWords &a, const FpuWords &b) {
+  return a.x87Control == b.x87Control && a.x87Status == b.x87Status && a.mxcsr == b.mxcsr;
+}
+
+void CheckEveryAmountUnder(const char *exportName, TranslateFunction translate,
+                           std::string (*takeText)(HGLOBAL)) {
+  const std::vector<AmountCase> cases = FpuAmountCases();
+  for (const HostFpu &host : HostStates()) {
+    SCOPED_TRACE(std::string(exportName) + " under " + host.name);
+    for (const AmountCase &c : cases) {
+      const HostCall call = CallUnderHostFpu(translate, &c.value, c.places, host);
+      // The state really was the host's: otherwise nothing here is tested.
+      ASSERT_EQ(call.before.x87Control, host.x87Control) << Describe(call.before);
+      ASSERT_EQ(call.before.x87Status & kAllFlags, host.x87Flags) << Describe(call.before);
+      ASSERT_EQ(call.before.mxcsr, host.mxcsr) << Describe(call.before);
+
+      EXPECT_TRUE(SameWords(call.before, call.after))
+          << c.value << " places " << c.places << ": before " << Describe(call.before)
+          << ", after " << Describe(call.after);
+      ASSERT_NE(call.block, nullptr) << c.value << " places " << c.places;
+      EXPECT_EQ(takeText(call.block), c.sentence) << c.value << " places " << c.places;
+    }
+  }
+}
+
+TEST(HostFpuState, WideExport) {
+  CheckEveryAmountUnder("TranslateNumberToWordsUnicode", WideExport(), TakeBlockText);
+}
+
+TEST(HostFpuState, NarrowExport) {
+  CheckEveryAmountUnder("TranslateNumberToWords", NarrowExport(), TakeNarrowBlockText);
+}
+
+}  // namespace
+}  // namespace roriravedev::test

@@ -1,0 +1,67 @@
+// void RunStdcallProbe(StdcallProbe *probe), cdecl, 32-bit Windows.
+// See stdcall_probe.h for the record it fills in.
+#include "stdcall_probe.h"
+
+        .text
+        .globl  _RunStdcallProbe
+        .def    _RunStdcallProbe; .scl 2; .type 32; .endef
+_RunStdcallProbe:
+        pushl   %ebp
+        pushl   %ebx
+        pushl   %esi
+        pushl   %edi
+        movl    20(%esp), %eax
+        movl    %eax, .Lprobe
+        movl    %esp, .Lsaved_esp
+
+        // A 16-byte boundary with room below our frame, then lowered so that
+        // ESP at the call, after the 16 bytes of arguments, has the residue
+        // asked for: 0 - 16 - k = residue (mod 16), so k = -residue mod 16.
+        subl    $64, %esp
+        andl    $-16, %esp
+        movl    PROBE_CALL_RESIDUE(%eax), %ecx
+        negl    %ecx
+        andl    $15, %ecx
+        subl    %ecx, %esp
+
+        movl    %esp, PROBE_ESP_BEFORE_PUSHES(%eax)
+        pushl   PROBE_ARGUMENTS+12(%eax)
+        pushl   PROBE_ARGUMENTS+8(%eax)
+        pushl   PROBE_ARGUMENTS+4(%eax)
+        pushl   PROBE_ARGUMENTS(%eax)
+        movl    %esp, PROBE_ESP_AT_CALL(%eax)
+
+        movl    PROBE_FUNCTION(%eax), %ecx
+        movl    PROBE_PATTERNS(%eax), %ebx
+        movl    PROBE_PATTERNS+4(%eax), %esi
+        movl    PROBE_PATTERNS+8(%eax), %edi
+        movl    PROBE_PATTERNS+12(%eax), %ebp
+        call    *%ecx
+
+        // EAX holds the result; ECX and EDX are the callee's to clobber.
+        movl    .Lprobe, %ecx
+        movl    %eax, PROBE_RESULT(%ecx)
+        movl    %esp, PROBE_ESP_AFTER(%ecx)
+        movl    %ebx, PROBE_REGISTERS_AFTER(%ecx)
+        movl    %esi, PROBE_REGISTERS_AFTER+4(%ecx)
+        movl    %edi, PROBE_REGISTERS_AFTER+8(%ecx)
+        movl    %ebp, PROBE_REGISTERS_AFTER+12(%ecx)
+        pushfl
+        popl    PROBE_EFLAGS_AFTER(%ecx)
+        // fnstenv masks every exception; fldenv puts the state back as it was.
+        fnstenv PROBE_X87_ENVIRONMENT_AFTER(%ecx)
+        fldenv  PROBE_X87_ENVIRONMENT_AFTER(%ecx)
+
+        movl    .Lsaved_esp, %esp
+        popl    %edi
+        popl    %esi
+        popl    %ebx
+        popl    %ebp
+        ret
+
+        .bss
+        .balign 4
+.Lprobe:
+        .space  4
+.Lsaved_esp:
+        .space  4

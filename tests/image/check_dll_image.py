@@ -1,0 +1,212 @@
+"""Checks roriravedev.dll and the Win32 build tree as hosts and their builds
+see them: machine, export table, imports, version resource, and that no
+import library or other file points at the export table's module name.
+
+usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR
+"""
+
+import os
+import re
+import struct
+import sys
+
+import pefile
+
+import expected_image as want
+from check_report import run_checks
+from version_resource import parse_node
+
+RT_VERSION = 16
+IMAGE_FILE_DLL = 0x2000
+IMAGE_SCN_MEM_EXECUTE = 0x20000000
+# Wine's own state and CTest's logs are not build products.
+NOT_BUILT = {"wineprefix", "Testing"}
+
+
+def check_machine(pe):
+    failures = []
+    if pe.FILE_HEADER.Machine != want.IMAGE_FILE_MACHINE_I386:
+        failures.append(f"machine {pe.FILE_HEADER.Machine:#06x}, not i386")
+    if not pe.FILE_HEADER.Characteristics & IMAGE_FILE_DLL:
+        failures.append("not marked as a DLL")
+    return failures
+
+
+def check_exports(pe):
+    if not hasattr(pe, "DIRECTORY_ENTRY_EXPORT"):
+        return ["no export table"]
+    table = pe.DIRECTORY_ENTRY_EXPORT
+    failures = []
+    module = pe.get_string_at_rva(table.struct.Name).decode("ascii", "replace")
+    if module != want.DLL_EXPORT_MODULE_NAME:
+        failures.append(f"export table names module {module!r}")
+    found = sorted((s.name.decode() if s.name else None, s.ordinal) for s in table.symbols)
+    expected = sorted(want.ENTRY_POINTS)
+    if found != expected:
+        failures.append(f"exports {found}, expected {expected}")
+    for symbol in table.symbols:
+        label = symbol.name.decode() if symbol.name else f"ordinal {symbol.ordinal}"
+        if symbol.forwarder:
+            failures.append(f"{label} is forwarded to {symbol.forwarder!r}")
+            continue
+        section = pe.get_section_by_rva(symbol.address)
+        if section is None or not section.Characteristics & IMAGE_SCN_MEM_EXECUTE:
+            failures.append(f"{label} is not code (data export?)")
+    return failures
+
+
+def imported_dlls(pe):
+    names = []
+    for attribute in ("DIRECTORY_ENTRY_IMPORT", "DIRECTORY_ENTRY_DELAY_IMPORT"):
+        for entry in getattr(pe, attribute, []):
+            names.append(entry.dll.decode("ascii", "replace").lower())
+    return names
+
+
+def check_imports(path, allowed):
+    pe = pefile.PE(path, fast_load=True)
+    pe.parse_data_directories(directories=[
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"],
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT"],
+    ])
+    extra = sorted(set(imported_dlls(pe)) - allowed)
+    name = os.path.basename(path)
+    return [f"{name} imports {', '.join(extra)}"] if extra else []
+
+
+def check_programs(programs_dir):
+    programs = sorted(f for f in os.listdir(programs_dir) if f.lower().endswith(".exe"))
+    if not programs:
+        return [f"no Windows programs in {programs_dir}"]
+    failures = []
+    for program in programs:
+        allowed = want.PROGRAM_IMPORTS.get(program, want.DLL_IMPORTS)
+        failures += check_imports(os.path.join(programs_dir, program), allowed)
+    return failures
+
+
+def built_files(build_tree):
+    for directory, subdirectories, files in os.walk(build_tree):
+        if directory == build_tree:
+            subdirectories[:] = [d for d in subdirectories if d not in NOT_BUILT]
+        for name in files:
+            path = os.path.join(directory, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                yield path
+
+
+def check_no_import_library(build_tree, dll):
+    """No import library by name, and no file but the DLL itself that names
+    the export table's module (an import library of any name would)."""
+    # The name without its extension, in 8-bit and in UTF-16 text, any case.
+    stem = os.path.splitext(want.DLL_EXPORT_MODULE_NAME)[0]
+    pattern = re.compile(re.escape(stem.encode("ascii")) + b"|" +
+                         re.escape(stem.encode("utf-16-le")), re.IGNORECASE)
+    dll = os.path.realpath(dll)
+    failures = []
+    for path in built_files(build_tree):
+        if path.lower().endswith((".dll.a", ".lib", ".exp")):
+            failures.append(f"import library {path}")
+        if os.path.realpath(path) == dll:
+            continue
+        try:
+            with open(path, "rb") as f:
+                content = f.read()
+        except FileNotFoundError:  # a temporary file of a test running meanwhile
+            continue
+        if pattern.search(content):
+            failures.append(f"{path} names the export table's module")
+    return failures
+
+
+def check_version_resource(pe):
+    if not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
+        return ["no resources"]
+    leaves = [(name.id, leaf)
+              for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries if kind.id == RT_VERSION
+              for name in kind.directory.entries
+              for leaf in name.directory.entries]
+    if len(leaves) != 1:
+        return [f"{len(leaves)} version resources, expected one"]
+    resource_id, leaf = leaves[0]
+    failures = [] if resource_id == 1 else [f"version resource id {resource_id}, expected 1"]
+    data = pe.get_data(leaf.data.struct.OffsetToData, leaf.data.struct.Size)
+    try:
+        root, _ = parse_node(data)
+        failures += check_version_tree(root)
+    except (ValueError, struct.error, UnicodeDecodeError) as error:
+        failures.append(f"version resource: {error}")
+    return failures
+
+
+def check_version_tree(root):
+    failures = []
+    if root.key != "VS_VERSION_INFO" or len(root.value) != 52:
+        return [f"root {root.key!r} with {len(root.value)} bytes of fixed info"]
+    (signature, struc_version, file_ms, file_ls, product_ms, product_ls, flags_mask, flags,
+     file_os, file_type, file_subtype, _, _) = struct.unpack("<13I", root.value)
+
+    def version(ms, ls):
+        return (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+
+    fixed = [
+        ("signature", signature, want.VS_FFI_SIGNATURE),
+        ("structure version", struc_version, want.VS_FFI_STRUCVERSION),
+        ("file version", version(file_ms, file_ls), want.FILE_VERSION),
+        ("product version", version(product_ms, product_ls), want.PRODUCT_VERSION),
+        ("FILEFLAGSMASK", flags_mask, want.VS_FFI_FILEFLAGSMASK),
+        ("FILEFLAGS", flags, 0),
+        ("FILEOS", file_os, want.VOS__WINDOWS32),
+        ("FILETYPE", file_type, want.VFT_DLL),
+        ("FILESUBTYPE", file_subtype, want.VFT2_UNKNOWN),
+    ]
+    failures += [f"{what} {got!r}, expected {expected!r}" for what, got, expected in fixed
+                 if got != expected]
+
+    blocks = {child.key: child for child in root.children}
+    if sorted(blocks) != ["StringFileInfo", "VarFileInfo"] or len(root.children) != 2:
+        return failures + [f"blocks {[c.key for c in root.children]}"]
+
+    tables = blocks["StringFileInfo"].children
+    if [t.key for t in tables] != [want.STRING_TABLE]:
+        return failures + [f"string tables {[t.key for t in tables]}, expected one {want.STRING_TABLE}"]
+    strings = tables[0].children
+    keys = [s.key for s in strings]
+    expected_keys = [key for key, _ in want.VERSION_STRINGS]
+    if keys != expected_keys:
+        failures.append(f"string keys {keys}, expected {expected_keys}")
+    texts = {s.key: s.text() for s in strings}
+    for key, expected in want.VERSION_STRINGS:
+        if expected is not None and texts.get(key) != expected:
+            failures.append(f"{key} {texts.get(key)!r}, expected {expected!r}")
+
+    variables = blocks["VarFileInfo"].children
+    translation = struct.pack("<HH", *want.TRANSLATION)
+    if ([v.key for v in variables] != ["Translation"] or variables[0].value_type != 0
+            or variables[0].value != translation):
+        failures.append(f"translation {[(v.key, v.value.hex()) for v in variables]}, "
+                        f"expected {translation.hex()}")
+    return failures
+
+
+def main(arguments):
+    if len(arguments) != 3:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    dll, build_tree, programs_dir = arguments
+    dll_name = os.path.basename(dll)
+    checks = [("file name", lambda: [] if dll_name == want.DLL_FILE_NAME else [dll_name])]
+    pe = pefile.PE(dll)
+    checks += [
+        ("machine", lambda: check_machine(pe)),
+        ("exports", lambda: check_exports(pe)),
+        ("DLL imports", lambda: check_imports(dll, want.DLL_IMPORTS)),
+        ("program imports", lambda: check_programs(programs_dir)),
+        ("no import library", lambda: check_no_import_library(build_tree, dll)),
+        ("version resource", lambda: check_version_resource(pe)),
+    ]
+    return run_checks(checks)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

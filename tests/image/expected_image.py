@@ -1,0 +1,64 @@
+"""What the built images must show a host: the expected exports, as data.
+
+A new entry point is one line in ENTRY_POINTS; both builds' checks read it.
+"""
+
+# The entry points, with their ordinals in roriravedev.dll.
+ENTRY_POINTS = [
+    ("TranslateNumberToWords", 1),
+    ("TranslateNumberToWordsUnicode", 2),
+]
+
+# roriravedev.dll
+DLL_FILE_NAME = "roriravedev.dll"
+# The module name recorded in the export table. Hosts load the file by its
+# own name, so nothing else in the build may name this module.
+DLL_EXPORT_MODULE_NAME = "ZAREVOROZ.dll"
+IMAGE_FILE_MACHINE_I386 = 0x014C
+# What the DLL imports: system DLLs only, never the toolchain's own.
+DLL_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
+# What a Windows program of ours may import, by file name; any program not
+# named here gets DLL_IMPORTS. The export tests read the version resource
+# through version.dll, a system DLL.
+PROGRAM_IMPORTS = {
+    "export_tests.exe": DLL_IMPORTS | {"version.dll"},
+}
+
+# libroriravedev.so
+SO_NAME = "libroriravedev.so.1"
+# Besides the entry points, the global memory calls that a Linux host needs
+# to read and free its result.
+SO_SERVICES = [
+    "GlobalAlloc",
+    "GlobalLock",
+    "GlobalUnlock",
+    "GlobalFree",
+    "GlobalSize",
+    "GlobalFlags",
+]
+
+# The version resource of roriravedev.dll.
+VS_FFI_SIGNATURE = 0xFEEF04BD
+VS_FFI_STRUCVERSION = 0x00010000
+VS_FFI_FILEFLAGSMASK = 0x3F
+VOS__WINDOWS32 = 0x00000004
+VFT_DLL = 0x00000002
+VFT2_UNKNOWN = 0
+FILE_VERSION = (1, 0, 0, 0)
+PRODUCT_VERSION = (1, 0, 0, 0)
+TRANSLATION = (0x0409, 1252)
+STRING_TABLE = "040904E4"
+# The string table's keys in their order, with their texts; None where the
+# text is ours to choose.
+VERSION_STRINGS = [
+    ("Comments", ""),
+    ("CompanyName", None),
+    ("FileDescription", None),
+    ("FileVersion", "1.0.0.0"),
+    ("InternalName", "roriravedev"),
+    ("LegalCopyright", None),
+    ("LegalTrademarks", ""),
+    ("OriginalFilename", "roriravedev.dll"),
+    ("ProductName", None),
+    ("ProductVersion", "1.0.0.0"),
+]

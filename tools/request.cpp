@@ -1,0 +1,46 @@
+#include "request.h"
+
+#include "fields.h"
+#include "numbers.h"
+
+namespace spell {
+
+const char *ProblemText(Problem problem) {
+  switch (problem) {
+    case Problem::NotANumber: return "not a number";
+    case Problem::BadPlaces: return "places must be a whole number from -2147483648 to 4294967295";
+    case Problem::TooManyFields: return "too many fields";
+    case Problem::NulByte: return "NUL byte in line";
+    case Problem::None:
+    case Problem::Blank: break;
+  }
+  return "";
+}
+
+std::string_view LineContent(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+Problem ReadLineRequest(std::string_view line, Request &request) {
+  line = LineContent(line);
+  if (line.find('\0') != std::string_view::npos) return Problem::NulByte;
+  const Fields fields = SplitFields(line);
+  if (fields.count == 0) return Problem::Blank;
+  if (fields.count > 2) return Problem::TooManyFields;
+  Request read;
+  if (!ReadAmount(fields.field[0], read.amount)) return Problem::NotANumber;
+  if (fields.count == 2 && !ReadPlaces(fields.field[1], read.places)) return Problem::BadPlaces;
+  request = read;
+  return Problem::None;
+}
+
+bool ReadAmountArgument(std::string_view argument, double &amount) {
+  return ReadAmount(TrimBlanks(argument), amount);
+}
+
+bool ReadPlacesArgument(std::string_view argument, UINT &places) {
+  return ReadPlaces(TrimBlanks(argument), places);
+}
+
+}  // namespace spell

@@ -1,0 +1,38 @@
+// spell: spells amounts with the shipped library, from the command line or
+// line by line from standard input.
+#include <cstdio>
+#include <string>
+
+#include "command_line.h"
+#include "library_binding.h"
+#include "spell_run.h"
+#include "standard_streams.h"
+
+int main(int argc, char **argv) {
+  spell::PrepareProcess();
+  const spell::Output output{
+      [](std::string_view line) { spell::WriteFlushedLine(stdout, line); },
+      [](std::string_view line) { spell::WriteFlushedLine(stderr, line); },
+  };
+
+  const spell::Options options = spell::ReadOptions(argc, argv);
+  if (!options.error.empty()) {
+    output.message("spell: " + options.error);
+    return spell::BadInput;
+  }
+  if (options.help) {
+    std::fputs(spell::UsageText(), stdout);
+    return spell::AllSpelled;
+  }
+
+  spell::Speller speller;
+  std::string problem;
+  const auto width = options.narrow ? spell::TextWidth::Narrow : spell::TextWidth::Wide;
+  if (!spell::BindSpeller(width, speller, problem)) {
+    output.message("spell: " + problem);
+    return spell::SetUpFailed;
+  }
+
+  if (!options.operands.empty()) return spell::SpellOperands(options.operands, speller, output);
+  return spell::SpellLines(&spell::ReadStandardInput, speller, output);
+}
