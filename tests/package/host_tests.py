@@ -108,7 +108,10 @@ def windows_c(args):
     program = os.path.join(args.work, args.snippet + ".exe")
     command = [args.compiler, "-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
                "-I", os.path.join(args.package, "include"), source, "-o", program]
-    if args.import_library:
+    if args.import_library == "libroriravedev.dll.a":
+        # As the README has it: GNU ld takes libroriravedev.dll.a first.
+        command[-2:-2] = ["-L", os.path.join(args.package, "lib"), "-lroriravedev"]
+    elif args.import_library:
         command.insert(-2, os.path.join(args.package, "lib", args.import_library))
     run(command)
     shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
