@@ -30,16 +30,18 @@ set(RORIRAVEDEV_SOURCES
 
 function(roriravedev_includes target)
   target_include_directories(${target}
-    PUBLIC ${PROJECT_SOURCE_DIR}/include
+    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>
     PRIVATE ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
             ${PROJECT_SOURCE_DIR}/exports)
 endfunction()
 
 if(WIN32)
+  include(cmake/ExportDefinitions.cmake)
   # A MODULE library makes no import library: one made from the .def would
-  # name the export table's module, not the file that hosts load.
+  # name the export table's module, not the file that hosts load. Those for
+  # hosts come from cmake/ImportLibraries.cmake.
   add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES}
-    exports/roriravedev.def exports/version.rc)
+    ${RORIRAVEDEV_LINK_DEF} exports/version.rc)
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
 else()
   add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})

@@ -56,3 +56,22 @@ win32_missing_packages() {
   /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
   echo "${missing[*]}"
 }
+
+# Prints the packages that the Win64 build and its wine64 runs lack.
+win64_missing_packages() {
+  local missing=()
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+  [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the host packages and their host tests lack: the
+# import library tools, and the hosts that run here (pkg-config, Free Pascal).
+package_missing_packages() {
+  local missing=()
+  { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
+    || missing+=(llvm)
+  command -v fpc >/dev/null || missing+=(fp-compiler)
+  command -v pkg-config >/dev/null || missing+=(pkgconf)
+  echo "${missing[*]}"
+}
