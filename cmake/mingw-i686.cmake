@@ -1,13 +1,5 @@
-# Cross-build for 32-bit x86 Windows with Debian's mingw-w64 toolchain. The
-# posix thread model is needed: the win32 one has no std::mutex, and
-# GoogleTest doesn't build without it.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-build for 32-bit x86 Windows, the product, with Debian's mingw-w64
+# toolchain (posix thread model; see cmake/mingw-posix.cmake).
+set(RORIRAVEDEV_MINGW_TRIPLET i686-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR x86)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-posix.cmake)

@@ -79,6 +79,7 @@ inline char16_t *AppendShortWord(char16_t *out, const Word &word) {
   return out + word.length;
 }
 
+// A missing text (nullptr, length 0) appends nothing: no move reads it.
 inline char16_t *AppendUnits(char16_t *out, const char16_t *text, std::size_t length) {
   CopyUnits(out, text, length);
   return out + length;

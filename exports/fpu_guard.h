@@ -5,8 +5,8 @@
 // directly, since the C runtimes' control-word calls differ in what they
 // reach.
 //
-// On 32-bit x86 the x87 half matters even though the engine's own
-// arithmetic is SSE2: the runtime's fmod runs on fprem there. Saving and
+// On Windows the x87 half matters even though the engine's own arithmetic is
+// SSE2: the runtime's fmod runs on fprem there, on 32-bit and 64-bit x86. Saving and
 // loading the whole x87 environment (fnstenv, fldenv) costs more than the
 // rest of a call, so the usual case gets by with the control and status
 // words: the engine's common path does no x87 work, so the status word comes
@@ -16,10 +16,10 @@
 // raise it), and put back through the environment only when the status word
 // did change.
 //
-// On x86-64 all double arithmetic is SSE, the C library's fmod included, and
-// the library holds no x87 instruction (a test of the built image checks
-// it): the call cannot read or change the x87 state, so only MXCSR is
-// guarded.
+// On Linux x86-64 all double arithmetic is SSE, the C library's fmod
+// included, and the library holds no x87 instruction (a test of the built
+// image checks it): the call cannot read or change the x87 state, so only
+// MXCSR is guarded.
 #ifndef RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 #define RORIRAVEDEV_EXPORTS_FPU_GUARD_H
 
@@ -28,13 +28,18 @@
 #if !defined(__i386__) && !defined(__x86_64__)
 #error "the floating-point guard is written for x86 and x86-64"
 #endif
+#if defined(__i386__) || defined(_WIN32)
+#define RORIRAVEDEV_GUARD_X87 1
+#else
+#define RORIRAVEDEV_GUARD_X87 0
+#endif
 
 namespace roriravedev {
 
 // Round to nearest, every exception masked, no FTZ or DAZ, no flags.
 constexpr std::uint32_t kDefaultMxcsr = 0x1F80;
 
-#if defined(__i386__)
+#if RORIRAVEDEV_GUARD_X87
 // The 28-byte x87 environment of fnstenv and fldenv (protected mode, 32-bit
 // operand size).
 struct X87Environment {
@@ -56,7 +61,7 @@ constexpr std::uint16_t kX87ErrorSummary = 0x0080;
 
 struct HostFpuState {
   std::uint32_t mxcsr;
-#if defined(__i386__)
+#if RORIRAVEDEV_GUARD_X87
   std::uint16_t x87Control;
   std::uint16_t x87Status;
   bool pending;                // an unmasked x87 exception was pending
@@ -68,7 +73,7 @@ inline void EnterDefaultFpu(HostFpuState &host) {
   asm volatile("stmxcsr %0" : "=m"(host.mxcsr)::"memory");
   const std::uint32_t mxcsr = kDefaultMxcsr;
   asm volatile("ldmxcsr %0" ::"m"(mxcsr) : "memory");
-#if defined(__i386__)
+#if RORIRAVEDEV_GUARD_X87
   // The no-wait stores: a pending exception must not trap here.
   asm volatile("fnstcw %0" : "=m"(host.x87Control)::"memory");
   asm volatile("fnstsw %0" : "=m"(host.x87Status)::"memory");
@@ -88,7 +93,7 @@ inline void EnterDefaultFpu(HostFpuState &host) {
 
 inline void LeaveDefaultFpu(const HostFpuState &host) {
   asm volatile("ldmxcsr %0" ::"m"(host.mxcsr) : "memory");
-#if defined(__i386__)
+#if RORIRAVEDEV_GUARD_X87
   if (host.pending) {
     asm volatile("fldenv %0" ::"m"(host.environment) : "memory");
     return;

@@ -5,27 +5,41 @@
  *   TranslateNumberToWords: the same sentence as 8-bit ANSI text.
  *
  * Contract for hosts
- * - value: any double, NaN and the infinities included. places: the count of
- *   decimal places; 0 to 10 are used as given, anything above 10 (and so any
- *   negative count passed as a signed 32-bit integer) acts as 10.
- *   reserved: never read.
- * - The result is the handle of a global memory block that the caller owns:
- *   GlobalLock it to read the null-terminated text (UTF-16, or 8-bit for
- *   TranslateNumberToWords), GlobalUnlock it,
- *   and release it with GlobalFree. It is returned unlocked (lock count 0).
- * - A null handle means the sentence could not be allocated; nothing else
- *   is reported and no error code is set. A non-null handle always holds the
- *   complete, exact sentence.
- * - Any number of threads may call at once; the library keeps no state.
+ * - value: any double, NaN and the infinities included; every value gives a
+ *   sentence. places: the count of decimal places; 0 to 10 are used as
+ *   given, anything above 10 acts as 10 (and so does any negative count
+ *   passed as a signed 32-bit integer, since it is read as unsigned).
+ *   reserved: never read; pass 0.
+ * - The result is the handle of a global memory block that the caller owns
+ *   from the moment the call returns; the library keeps no reference to it.
+ *   It is returned unlocked (lock count 0). To read it, GlobalLock it: the
+ *   address holds the null-terminated text (UTF-16 for
+ *   TranslateNumberToWordsUnicode, one byte per character in the ANSI code
+ *   page for TranslateNumberToWords). Copy the text, GlobalUnlock the block
+ *   and release it with GlobalFree.
+ * - A null handle means the sentence could not be allocated (memory
+ *   pressure); nothing else is reported and no error code is set. A
+ *   non-null handle always holds the complete, exact sentence.
+ * - Any number of threads may call at once: the library keeps no state,
+ *   starts no threads and takes no locks.
  * - The sentence does not depend on the caller's floating-point state
- *   (x87 precision and rounding, MXCSR, unmasked exceptions, FTZ/DAZ), and
- *   the call hands that state back exactly as it found it, errno included.
- * - Windows: stdcall (WINAPI), 16 bytes of arguments, exported undecorated
- *   from roriravedev.dll: TranslateNumberToWords ordinal 1,
- *   TranslateNumberToWordsUnicode ordinal 2.
- * - Linux: libroriravedev.so also exports the global memory calls that a
- *   host needs to read and free the block (GlobalLock, GlobalUnlock,
- *   GlobalFree, GlobalSize, GlobalFlags, GlobalAlloc).
+ *   (x87 precision and rounding, SSE rounding, FTZ/DAZ, unmasked
+ *   exceptions), and the call hands that state and the status flags back
+ *   exactly as it found them; errno too.
+ * - Windows: roriravedev.dll exports both functions undecorated:
+ *   TranslateNumberToWords ordinal 1, TranslateNumberToWordsUnicode
+ *   ordinal 2. On 32-bit x86 they are stdcall (WINAPI): 16 bytes of
+ *   arguments, removed by the callee. The 64-bit DLL has the same names and
+ *   ordinals and the x64 calling convention, where WINAPI changes nothing.
+ *   Link with lib/libroriravedev.dll.a (GNU) or lib/roriravedev.lib (MSVC),
+ *   or load the DLL with LoadLibrary and GetProcAddress (by name or by
+ *   ordinal). The export table records the module name ZAREVOROZ.dll: load
+ *   the file by its own name.
+ * - Linux: libroriravedev.so.1 exports both functions and the global memory
+ *   calls that a host needs to read and free the block (GlobalLock,
+ *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, GlobalAlloc),
+ *   declared below. Its narrow text uses a fixed single-byte page whose
+ *   first 128 codes are ASCII.
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
@@ -49,7 +63,11 @@ typedef void *LPVOID;
 #define GMEM_ZEROINIT 0x0040u
 #define GMEM_LOCKCOUNT 0x00FFu
 #define GMEM_INVALID_HANDLE 0x8000u
+#if defined(__GNUC__)
 #define RORIRAVEDEV_API __attribute__((visibility("default")))
+#else
+#define RORIRAVEDEV_API
+#endif
 #endif
 
 #ifdef __cplusplus

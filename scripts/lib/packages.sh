@@ -17,16 +17,25 @@ native_missing_packages() {
   command -v python3 >/dev/null || missing+=(python3)
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-  # The benchmark program is built, and its amounts checked, with the suite.
-  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+  # Test-only: ICU's spellout is the oracle of the sentences and the
+  # benchmark's contender; valgrind's memcheck runs part of the suite and
+  # callgrind counts the benchmark's instructions. The benchmark program is
+  # built, and its amounts checked, with the suite.
   [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
+  command -v valgrind >/dev/null || missing+=(valgrind)
+  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
   echo "${missing[*]}"
 }
 
-# Prints the packages that timing the benchmark needs beyond the native build.
-bench_missing_packages() {
+# Prints the packages that the sanitizer builds (asan, tsan) and the fuzz
+# target lack: clang and its sanitizer and libFuzzer runtimes.
+sanitizer_missing_packages() {
   local missing=()
-  command -v valgrind >/dev/null || missing+=(valgrind)
+  if ! command -v clang++ >/dev/null; then
+    missing+=(clang libclang-rt-dev)
+  elif [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
+    missing+=(libclang-rt-dev)
+  fi
   echo "${missing[*]}"
 }
 
@@ -48,6 +57,25 @@ win32_missing_packages() {
   # The image checks run on Debian's own python3, whose modules apt installs.
   [ -x /usr/bin/python3 ] || missing+=(python3)
   /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the Win64 build and its wine64 runs lack.
+win64_missing_packages() {
+  local missing=()
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+  [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+  echo "${missing[*]}"
+}
+
+# Prints the packages that the host packages and their host tests lack: the
+# import library tools, and the hosts that run here (pkg-config, Free Pascal).
+package_missing_packages() {
+  local missing=()
+  { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
+    || missing+=(llvm)
+  command -v fpc >/dev/null || missing+=(fp-compiler)
+  command -v pkg-config >/dev/null || missing+=(pkgconf)
   echo "${missing[*]}"
 }
 

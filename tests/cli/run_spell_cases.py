@@ -23,7 +23,10 @@ WORKERS = 4
 
 
 def as_bytes(text):
-    """A string of the table, one byte per character."""
+    """A string of the table, one byte per character; or a long one written
+    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST."""
+    if isinstance(text, dict):
+        return as_bytes(text["repeat"]) * text["times"] + as_bytes(text.get("then", ""))
     return text.encode("latin-1")
 
 

@@ -1,5 +1,6 @@
-// With the k-th allocation of a call failing, for every k: a null handle and
-// nothing left allocated; past the last allocation, the exact sentence.
+// With the k-th allocation of a call failing, for every k, through either
+// export: a null handle and nothing left allocated, neither block nor
+// temporary; past the last allocation, the exact sentence.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,83 +9,97 @@
 #include "allocation_hooks.h"
 #include "amount_cases.h"
 #include "block_text.h"
+#include "mixed_amounts.h"
 #include "roriravedev.h"
+#include "test_size.h"
 
 namespace roriravedev {
 namespace {
 
-TEST(AllocationFailure, EveryAllocationOfEveryCase) {
-  for (const test::AmountCase &c : test::AmountCases()) {
-    std::uint64_t k = 1;
-    for (;; ++k) {
-      hooks::FailAllocation(k);
-      HGLOBAL block = TranslateNumberToWordsUnicode(c.value, c.places, 0);
-      const std::uint64_t attempted = hooks::AllocationsAttempted();
-      hooks::FailAllocation(0);
-      if (attempted < k) {
-        // No k-th allocation: the call ran to the end.
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(test::TakeBlockText(block), c.sentence);
-        break;
+using Translate = HGLOBAL(WINAPI *)(double, UINT, UINT);
+// Reads a result block's text and frees the block.
+using TakeText = std::string (*)(HGLOBAL);
+
+std::string TakeNarrowText(HGLOBAL block) {
+  std::string text(static_cast<const char *>(GlobalLock(block)));
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return text;
+}
+
+struct Export {
+  const char *name;
+  Translate translate;
+  TakeText take;
+};
+
+const Export kExports[] = {
+    {"wide", &TranslateNumberToWordsUnicode, &test::TakeBlockText},
+    {"narrow", &TranslateNumberToWords, &TakeNarrowText},
+};
+
+// Fails allocation 1, 2, ... of one call until the call makes no k-th
+// allocation; returns how many it made. Every failing call must give a null
+// handle and leave nothing behind; the call that fails nothing gives
+// `sentence`.
+std::uint64_t ExpectEveryFailurePoint(const Export &e, double value, UINT places,
+                                      const std::string &sentence) {
+  for (std::uint64_t k = 1;; ++k) {
+    hooks::FailAllocation(k);
+    HGLOBAL block = e.translate(value, places, 0);
+    const std::uint64_t attempted = hooks::AllocationsAttempted();
+    hooks::FailAllocation(0);
+    if (attempted < k) {
+      // No k-th allocation: the call ran to the end.
+      EXPECT_NE(block, nullptr) << e.name << " " << value << " places " << places;
+      if (block != nullptr) {
+        EXPECT_EQ(e.take(block), sentence) << e.name;
       }
-      EXPECT_EQ(block, nullptr) << c.value << " places " << c.places << " failing allocation "
-                                << k;
-      if (block != nullptr) GlobalFree(block);
-      EXPECT_EQ(hooks::LiveBlocks(), 0) << "failing allocation " << k;
-      EXPECT_EQ(hooks::LiveTemporaries(), 0) << "failing allocation " << k;
+      EXPECT_EQ(hooks::LiveBlocks(), 0) << e.name;
+      EXPECT_EQ(hooks::LiveTemporaries(), 0) << e.name;
+      return attempted;
     }
-    EXPECT_GE(k, 2u) << "every call allocates at least its block";
-    EXPECT_EQ(hooks::LiveBlocks(), 0);
-    EXPECT_EQ(hooks::LiveTemporaries(), 0);
+    EXPECT_EQ(block, nullptr) << e.name << " " << value << " places " << places
+                              << " failing allocation " << k;
+    if (block != nullptr) GlobalFree(block);
+    EXPECT_EQ(hooks::LiveBlocks(), 0) << e.name << " failing allocation " << k;
+    EXPECT_EQ(hooks::LiveTemporaries(), 0) << e.name << " failing allocation " << k;
+    if (::testing::Test::HasFailure()) return attempted;
+  }
+}
+
+TEST(AllocationFailure, EveryAllocationOfEveryCase) {
+  for (const Export &e : kExports) {
+    for (const test::AmountCase &c : test::AmountCases()) {
+      const std::uint64_t made = ExpectEveryFailurePoint(e, c.value, c.places, c.sentence);
+      EXPECT_GE(made, 1u) << "every call allocates at least its block";
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// Mixed amounts of every kind and count of places, whose sentence is the
+// one that the same call gives when nothing fails.
+TEST(AllocationFailure, EveryAllocationOfMixedAmounts) {
+  for (const test::AmountCall &call : test::MixedAmounts(test::Scaled(20000), 99)) {
+    hooks::FailAllocation(0);
+    const std::string sentence =
+        test::TakeBlockText(TranslateNumberToWordsUnicode(call.value, call.places, 0));
+    for (const Export &e : kExports) {
+      ExpectEveryFailurePoint(e, call.value, call.places, sentence);
+      if (HasFailure()) return;
+    }
   }
 }
 
 // One amount touching the phrase, several groups and the block, with the
-// count of allocations it must make: phrase, 4 groups, block.
+// count of allocations it must make: phrase, 4 groups, block; the narrow
+// export counts from the start of its own call, through the wide call inside
+// it, and adds its own block.
 TEST(AllocationFailure, CountsEveryAllocationOfTheCall) {
-  hooks::FailAllocation(0);
-  HGLOBAL block = TranslateNumberToWordsUnicode(1500000000.25, 2, 0);
-  EXPECT_EQ(hooks::AllocationsAttempted(), 6u);
-  EXPECT_EQ(test::TakeBlockText(block), "one billion five hundred million and 25 / 100");
-  for (std::uint64_t k = 1; k <= 6; ++k) {
-    hooks::FailAllocation(k);
-    EXPECT_EQ(TranslateNumberToWordsUnicode(1500000000.25, 2, 0), nullptr) << k;
-  }
-  hooks::FailAllocation(0);
-  EXPECT_EQ(hooks::LiveBlocks(), 0);
-  EXPECT_EQ(hooks::LiveTemporaries(), 0);
-}
-
-}  // namespace
-}  // namespace roriravedev
-
-namespace roriravedev {
-namespace {
-
-// The narrow export counts from the start of its own call, through the wide
-// call inside it, and leaves neither its block nor the wide one behind.
-TEST(AllocationFailure, NarrowExportEveryAllocation) {
-  for (const test::AmountCase &c : test::AmountCases()) {
-    for (std::uint64_t k = 1;; ++k) {
-      hooks::FailAllocation(k);
-      HGLOBAL block = TranslateNumberToWords(c.value, c.places, 0);
-      const std::uint64_t attempted = hooks::AllocationsAttempted();
-      hooks::FailAllocation(0);
-      if (attempted < k) {
-        ASSERT_NE(block, nullptr);
-        const auto *bytes = static_cast<const char *>(GlobalLock(block));
-        EXPECT_EQ(std::string(bytes), c.sentence);
-        GlobalUnlock(block);
-        GlobalFree(block);
-        break;
-      }
-      EXPECT_EQ(block, nullptr) << c.value << " places " << c.places << " failing allocation "
-                                << k;
-      if (block != nullptr) GlobalFree(block);
-      ASSERT_EQ(hooks::LiveBlocks(), 0) << "failing allocation " << k;
-      ASSERT_EQ(hooks::LiveTemporaries(), 0) << "failing allocation " << k;
-    }
-  }
+  const std::string sentence = "one billion five hundred million and 25 / 100";
+  EXPECT_EQ(ExpectEveryFailurePoint(kExports[0], 1500000000.25, 2, sentence), 6u);
+  EXPECT_EQ(ExpectEveryFailurePoint(kExports[1], 1500000000.25, 2, sentence), 7u);
 }
 
 // A conversion that writes less than the whole text gives a null handle,

@@ -1,40 +1,107 @@
-// Many threads at once, each checking every result it gets.
+// Many threads at once, each checking every result it gets: natively 16
+// threads each making 100000 calls of both exports over mixed amounts, under
+// Wine 8 threads against the real DLL (fewer calls under
+// RORIRAVEDEV_TEST_SCALE, as under ThreadSanitizer).
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "amount_cases.h"
 #include "block_text.h"
 #include "library_under_test.h"
+#include "mixed_amounts.h"
+#include "test_size.h"
 
 namespace roriravedev::test {
 namespace {
 
-TEST(WideExportThreads, ConcurrentCallsAllExact) {
-  const std::vector<AmountCase> &cases = AmountCases();
-  const int kThreads = 8;
-  const int kRounds = 200;
+// Under Wine the same calls cost several times more (its global memory
+// calls share one heap lock): fewer of them keep the run short.
+#ifdef _WIN32
+constexpr int kThreads = 8;
+constexpr std::size_t kCallsPerThread = 20000;
+#else
+constexpr int kThreads = 16;
+constexpr std::size_t kCallsPerThread = 100000;
+#endif
+
+struct Expected {
+  double value;
+  UINT places;
+  std::string sentence;
+};
+
+// The table's sentences, and mixed amounts whose sentences one thread takes
+// first, before any other runs.
+std::vector<Expected> ExpectedSentences() {
+  std::vector<Expected> expected;
+  for (const AmountCase &c : AmountCases()) expected.push_back({c.value, c.places, c.sentence});
+  for (const AmountCall &call : MixedAmounts(2000, 17)) {
+    HGLOBAL block = WideExport()(call.value, call.places, 0);
+    if (block == nullptr) ADD_FAILURE() << "no block for " << call.value;
+    else expected.push_back({call.value, call.places, TakeBlockText(block)});
+  }
+  return expected;
+}
+
+// The narrow block's text when it keeps its contract (unlocked, 2n + 1
+// bytes, zero after the text); otherwise a text no sentence can be.
+std::string TakeNarrow(HGLOBAL block) {
+  if (block == nullptr) return "<null>";
+  const SIZE_T size = GlobalSize(block);
+  const bool unlocked = (GlobalFlags(block) & GMEM_LOCKCOUNT) == 0;
+  const auto *bytes = static_cast<const char *>(GlobalLock(block));
+  std::string text = bytes == nullptr ? "<unlockable>" : std::string(bytes, ::strnlen(bytes, size));
+  if (bytes != nullptr) GlobalUnlock(block);
+  GlobalFree(block);
+  if (!unlocked || size != 2 * text.size() + 1) return "<broken block> " + text;
+  return text;
+}
+
+TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
+  const std::vector<Expected> expected = ExpectedSentences();
+  const std::size_t calls = Scaled(kCallsPerThread);
+  const TranslateFunction wide = WideExport();
+  const TranslateFunction narrow = NarrowExport();
   std::atomic<long> wrong{0};
   std::atomic<long> done{0};
+  std::mutex reportLock;
+  std::string firstWrong;
+  auto report = [&](const Expected &e, const char *which, const std::string &got) {
+    if (wrong++ > 0) return;
+    std::ostringstream text;
+    text << which << " export, " << e.value << " places " << e.places << ": \"" << got
+         << "\", not \"" << e.sentence << "\"";
+    std::lock_guard<std::mutex> hold(reportLock);
+    firstWrong = text.str();
+  };
   std::vector<std::thread> threads;
-  TranslateFunction translate = WideExport();
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
-      for (int round = 0; round < kRounds; ++round) {
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-          const AmountCase &c = cases[(i + t) % cases.size()];
-          HGLOBAL block = translate(c.value, c.places, 0);
-          if (block == nullptr || TakeBlockText(block) != c.sentence) ++wrong;
-          ++done;
-        }
+      // Each thread walks the amounts from its own start with its own
+      // stride, so that different amounts run side by side.
+      std::size_t i = static_cast<std::size_t>(t) * 97;
+      const std::size_t stride = 2 * static_cast<std::size_t>(t) + 1;
+      for (std::size_t call = 0; call < calls; ++call, i += stride) {
+        const Expected &e = expected[i % expected.size()];
+        HGLOBAL block = wide(e.value, e.places, static_cast<UINT>(call));
+        const std::string wideText = block == nullptr ? "<null>" : TakeBlockText(block);
+        if (wideText != e.sentence) report(e, "wide", wideText);
+        const std::string narrowText = TakeNarrow(narrow(e.value, e.places, 0));
+        if (narrowText != e.sentence) report(e, "narrow", narrowText);
+        done += 2;
       }
     });
   }
   for (std::thread &thread : threads) thread.join();
-  EXPECT_EQ(wrong.load(), 0);
-  EXPECT_EQ(done.load(), static_cast<long>(kThreads) * kRounds * static_cast<long>(cases.size()));
+  EXPECT_EQ(wrong.load(), 0) << "first: " << firstWrong;
+  EXPECT_EQ(done.load(), 2L * kThreads * static_cast<long>(calls));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-"""Checks roriravedev.dll and the Win32 build tree as hosts and their builds
-see them: machine, export table, imports, version resource, and that no
-import library or other file points at the export table's module name.
+"""Checks roriravedev.dll and the Windows build tree as hosts and their
+builds see them: machine, export table, imports, version resource, and that
+no import library or other file points at the export table's module name.
 
-usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR
+usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR [i386|x86_64]
 """
 
 import os
@@ -23,10 +23,10 @@ IMAGE_SCN_MEM_EXECUTE = 0x20000000
 NOT_BUILT = {"wineprefix", "Testing"}
 
 
-def check_machine(pe):
+def check_machine(pe, machine):
     failures = []
-    if pe.FILE_HEADER.Machine != want.IMAGE_FILE_MACHINE_I386:
-        failures.append(f"machine {pe.FILE_HEADER.Machine:#06x}, not i386")
+    if pe.FILE_HEADER.Machine != want.MACHINES[machine]:
+        failures.append(f"machine {pe.FILE_HEADER.Machine:#06x}, not {machine}")
     if not pe.FILE_HEADER.Characteristics & IMAGE_FILE_DLL:
         failures.append("not marked as a DLL")
     return failures
@@ -95,26 +95,35 @@ def built_files(build_tree):
                 yield path
 
 
+# What may name the export table's module: the list that the DLL is linked
+# with (on x64 made in the build tree from exports/roriravedev.def), and the
+# header and the host authors' README, which tell hosts not to load it.
+MAY_NAME_MODULE = (os.path.join("exports", "roriravedev.def"),)
+DOCUMENTS = (".h", ".md")
+
+
 def check_no_import_library(build_tree, dll):
-    """No import library by name, and no file but the DLL itself that names
-    the export table's module (an import library of any name would)."""
+    """No file but the DLL itself (and its copies) that names the export
+    table's module: the import libraries made for hosts name roriravedev.dll,
+    and one that names the module would send hosts to a file that does not
+    exist."""
     # The name without its extension, in 8-bit and in UTF-16 text, any case.
     stem = os.path.splitext(want.DLL_EXPORT_MODULE_NAME)[0]
     pattern = re.compile(re.escape(stem.encode("ascii")) + b"|" +
                          re.escape(stem.encode("utf-16-le")), re.IGNORECASE)
-    dll = os.path.realpath(dll)
+    with open(dll, "rb") as f:
+        image = f.read()
+    allowed = {os.path.join(build_tree, path) for path in MAY_NAME_MODULE}
     failures = []
     for path in built_files(build_tree):
-        if path.lower().endswith((".dll.a", ".lib", ".exp")):
-            failures.append(f"import library {path}")
-        if os.path.realpath(path) == dll:
+        if path in allowed or path.lower().endswith(DOCUMENTS):
             continue
         try:
             with open(path, "rb") as f:
                 content = f.read()
         except FileNotFoundError:  # a temporary file of a test running meanwhile
             continue
-        if pattern.search(content):
+        if content != image and pattern.search(content):
             failures.append(f"{path} names the export table's module")
     return failures
 
@@ -190,15 +199,16 @@ def check_version_tree(root):
 
 
 def main(arguments):
-    if len(arguments) != 3:
+    if len(arguments) not in (3, 4) or arguments[3:] and arguments[3] not in want.MACHINES:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    dll, build_tree, programs_dir = arguments
+    dll, build_tree, programs_dir = arguments[:3]
+    machine = arguments[3] if len(arguments) == 4 else "i386"
     dll_name = os.path.basename(dll)
     checks = [("file name", lambda: [] if dll_name == want.DLL_FILE_NAME else [dll_name])]
     pe = pefile.PE(dll)
     checks += [
-        ("machine", lambda: check_machine(pe)),
+        ("machine", lambda: check_machine(pe, machine)),
         ("exports", lambda: check_exports(pe)),
         ("DLL imports", lambda: check_imports(dll, want.DLL_IMPORTS)),
         ("program imports", lambda: check_programs(programs_dir)),

@@ -12,15 +12,17 @@ import sys
 
 from check_report import run_checks
 
-# objdump's AT&T mnemonics: every x87 instruction, and only those among what
-# a compiler emits for x86-64, begins with "f" (fld, fstp, fnstcw, fprem ...);
-# wait/fwait waits on x87 exceptions.
-INSTRUCTION = re.compile(r"^\s*[0-9a-f]+:\s+(?:[0-9a-f]{2} )+\s*([a-z][a-z0-9.]*)")
+# objdump's AT&T mnemonics, without the raw bytes: every x87 instruction,
+# and only those among what a compiler emits for x86-64, begins with "f"
+# (fld, fstp, fnstcw, fprem ...); wait/fwait waits on x87 exceptions. A
+# segment prefix shown on its own ("fs") is not one.
+INSTRUCTION = re.compile(r"^\s*[0-9a-f]+:\s+([a-z][a-z0-9.]*)")
 X87 = re.compile(r"^(f[a-z0-9]*|wait)$")
+NOT_X87 = {"fs"}
 
 
 def x87_instructions(objdump, library):
-    listing = subprocess.run([objdump, "--disassemble", "--wide", library],
+    listing = subprocess.run([objdump, "--disassemble", "--no-show-raw-insn", library],
                              check=True, capture_output=True, text=True).stdout
     found, function, instructions = [], "?", 0
     for line in listing.splitlines():
@@ -31,7 +33,8 @@ def x87_instructions(objdump, library):
         if not match:
             continue
         instructions += 1
-        if X87.match(match.group(1)):
+        mnemonic = match.group(1)
+        if X87.match(mnemonic) and mnemonic not in NOT_X87:
             found.append(f"{function}: {line.strip()}")
     return found, instructions
 

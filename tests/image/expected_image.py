@@ -15,6 +15,9 @@ DLL_FILE_NAME = "roriravedev.dll"
 # own name, so nothing else in the build may name this module.
 DLL_EXPORT_MODULE_NAME = "ZAREVOROZ.dll"
 IMAGE_FILE_MACHINE_I386 = 0x014C
+# The 64-bit build of the same library, for 64-bit hosts.
+IMAGE_FILE_MACHINE_AMD64 = 0x8664
+MACHINES = {"i386": IMAGE_FILE_MACHINE_I386, "x86_64": IMAGE_FILE_MACHINE_AMD64}
 # What the DLL imports: system DLLs only, never the toolchain's own.
 DLL_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
 # What a Windows program of ours may import, by file name; any program not

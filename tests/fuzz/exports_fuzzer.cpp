@@ -1,0 +1,92 @@
+// libFuzzer target over the raw input of a call: 8 bytes of the amount's bit
+// pattern, 4 of places, 4 of reserved (little-endian; a shorter input is
+// padded with zero bytes). For every input both exports must give a block
+// that keeps its contract, the sentence must have its documented form, and
+// the narrow text must equal the wide one byte for byte. Any breach aborts,
+// so that libFuzzer keeps the input.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "roriravedev.h"
+#include "sentence_form.h"
+
+namespace {
+
+struct Call {
+  double value;
+  UINT places;
+  UINT reserved;
+};
+
+[[noreturn]] void Fail(const Call &call, const char *what, const std::string &detail) {
+  std::fprintf(stderr, "amount %.17g places %u reserved %u: %s: %s\n", call.value, call.places,
+               call.reserved, what, detail.c_str());
+  std::abort();
+}
+
+// The wide block's text, checked against the block contract: unlocked on
+// return, terminated within its size, every unit ASCII, unlocked again by
+// one GlobalUnlock. The block stays allocated.
+std::string WideText(const Call &call, HGLOBAL block) {
+  if (block == nullptr) Fail(call, "wide export", "null handle");
+  if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 0) Fail(call, "wide export", "returned locked");
+  const SIZE_T units = GlobalSize(block) / sizeof(char16_t);
+  const auto *text = static_cast<const char16_t *>(GlobalLock(block));
+  if (text == nullptr) Fail(call, "wide export", "block does not lock");
+  std::string ascii;
+  SIZE_T n = 0;
+  for (; n < units && text[n] != 0; ++n) {
+    if (text[n] >= 0x80) Fail(call, "wide export", "a unit outside ASCII");
+    ascii += static_cast<char>(text[n]);
+  }
+  if (n == units) Fail(call, "wide export", "no terminator within the block: " + ascii);
+  if (GlobalUnlock(block) != 0) Fail(call, "wide export", "still locked after one unlock");
+  return ascii;
+}
+
+// The narrow block: exactly 2n + 1 bytes, the wide text's n characters one
+// byte each, zero after them.
+void CheckNarrow(const Call &call, HGLOBAL block, const std::string &wide) {
+  if (block == nullptr) Fail(call, "narrow export", "null handle");
+  if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 0) Fail(call, "narrow export", "returned locked");
+  const SIZE_T size = GlobalSize(block);
+  if (size != 2 * wide.size() + 1) Fail(call, "narrow export", "block size for " + wide);
+  const auto *bytes = static_cast<const char *>(GlobalLock(block));
+  if (bytes == nullptr) Fail(call, "narrow export", "block does not lock");
+  if (std::memcmp(bytes, wide.data(), wide.size()) != 0)
+    Fail(call, "narrow export", "text differs from the wide one: " + std::string(bytes, wide.size()));
+  for (SIZE_T i = wide.size(); i < size; ++i)
+    if (bytes[i] != 0) Fail(call, "narrow export", "a byte after the text is not zero");
+  if (GlobalUnlock(block) != 0) Fail(call, "narrow export", "still locked after one unlock");
+  if (GlobalFree(block) != nullptr) Fail(call, "narrow export", "GlobalFree failed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  std::uint8_t raw[16] = {};
+  std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
+  Call call;
+  std::memcpy(&call.value, raw, 8);
+  std::memcpy(&call.places, raw + 8, 4);
+  std::memcpy(&call.reserved, raw + 12, 4);
+
+  HGLOBAL wide = TranslateNumberToWordsUnicode(call.value, call.places, call.reserved);
+  const std::string sentence = WideText(call, wide);
+  if (GlobalFree(wide) != nullptr) Fail(call, "wide export", "GlobalFree failed");
+
+  const std::string error =
+      roriravedev::test::SentenceFormError(sentence, call.value, call.places);
+  if (!error.empty()) Fail(call, error.c_str(), "\"" + sentence + "\"");
+
+  // reserved is never read: the other reserved gives the same text.
+  HGLOBAL other = TranslateNumberToWordsUnicode(call.value, call.places, ~call.reserved);
+  if (WideText(call, other) != sentence) Fail(call, "wide export", "reserved changed the text");
+  GlobalFree(other);
+
+  CheckNarrow(call, TranslateNumberToWords(call.value, call.places, call.reserved), sentence);
+  return 0;
+}

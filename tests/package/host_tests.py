@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Builds and runs the host programs of the host authors' README against an
+unpacked package, with the code taken from the README itself, so that what
+we tell hosts to write is what was run.
+
+Each host program spells the amounts of host_amounts.txt given on its
+command line and prints, for each, the sentence of the ANSI export and then
+that of the UTF-16 export.
+
+host_tests.py HOST --readme README.md --package DIR --work DIR [options] [-- RUNNER...]
+
+HOST is one of:
+  windows-c   a C program for Windows (--snippet c-implicit or c-ordinal),
+              compiled with --compiler against the package's header and, with
+              --import-library, one of its import libraries; run beside the
+              package's DLL through RUNNER (wine).
+  cmake-cxx   the C++ program, built with CMake through find_package.
+  pkg-config-cxx  the C++ program, built with the flags of pkg-config.
+  python      the ctypes module, run as a script.
+  pascal      the Pascal unit and program, built with fpc.
+"""
+import argparse
+import difflib
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DLL = "roriravedev.dll"
+EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
+
+
+class Failure(Exception):
+    pass
+
+
+def snippet(readme, name):
+    """The code block that follows <!-- snippet: NAME --> in the README."""
+    with open(readme, encoding="utf-8") as file:
+        text = file.read()
+    found = re.search(r"<!-- snippet: " + re.escape(name) + r" -->\n```[a-z]*\n(.*?)^```$",
+                      text, re.S | re.M)
+    if not found:
+        raise Failure(f"{readme} has no snippet {name}")
+    return found.group(1)
+
+
+def write_snippet(args, name, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(snippet(args.readme, name))
+    return path
+
+
+def amounts():
+    """The amounts and their sentences, from host_amounts.txt."""
+    table = []
+    with open(os.path.join(HERE, "host_amounts.txt"), encoding="utf-8") as file:
+        for line in file:
+            if line.strip() and not line.startswith("#"):
+                amount, sentence = line.rstrip("\n").split("\t")
+                table.append((amount, sentence))
+    return table
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    if result.returncode != 0:
+        raise Failure(f"{' '.join(command)} exited with {result.returncode}\n"
+                      f"{result.stdout}{result.stderr}")
+    return result
+
+
+def check_spelling(command, **options):
+    """Runs a host program on every amount and compares what it prints."""
+    table = amounts()
+    result = run(command + [amount for amount, _ in table], **options)
+    printed = result.stdout.replace("\r\n", "\n").split("\n")
+    expected = [line for _, sentence in table for line in (sentence, sentence)] + [""]
+    if printed != expected:
+        difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
+                                                   lineterm=""))
+        raise Failure(f"{command[0]} printed other sentences:\n{difference}")
+
+
+def with_library_path(directory):
+    environment = dict(os.environ)
+    environment["LD_LIBRARY_PATH"] = directory
+    return environment
+
+
+def windows_imports(readobj, program):
+    """The program's imports: {dll name in lower case: [imported names]}."""
+    output = run([readobj, "--coff-imports", program]).stdout
+    imports = {}
+    for block in re.finditer(r"Import \{\n(.*?)\n\}", output, re.S):
+        body = block.group(1)
+        module = re.search(r"Name: (\S+)", body).group(1)
+        symbols = re.findall(r"Symbol: (\S*) \((\d+)\)", body)
+        imports[module.lower()] = [name for name, _ in symbols]
+    return imports
+
+
+def windows_c(args):
+    source = write_snippet(args, args.snippet, os.path.join(args.work, args.snippet + ".c"))
+    program = os.path.join(args.work, args.snippet + ".exe")
+    command = [args.compiler, "-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
+               "-I", os.path.join(args.package, "include"), source, "-o", program]
+    if args.import_library == "libroriravedev.dll.a":
+        # As the README has it: GNU ld takes libroriravedev.dll.a first.
+        command[-2:-2] = ["-L", os.path.join(args.package, "lib"), "-lroriravedev"]
+    elif args.import_library:
+        command.insert(-2, os.path.join(args.package, "lib", args.import_library))
+    run(command)
+    shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
+
+    # Linked implicitly, the program names the file and its undecorated
+    # exports; loading at run time, it imports nothing of the library.
+    imports = windows_imports(args.readobj, program)
+    expected = sorted(EXPORTS) if args.import_library else None
+    found = sorted(imports[DLL]) if DLL in imports else None
+    if found != expected or any("zarevoroz" in module for module in imports):
+        raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
+
+    check_spelling(args.runner + [program], cwd=args.work)
+
+
+def cmake_cxx(args):
+    source = os.path.join(args.work, "source")
+    write_snippet(args, "cmake-project", os.path.join(source, "CMakeLists.txt"))
+    write_snippet(args, "cxx-host", os.path.join(source, "cheque.cpp"))
+    build = os.path.join(args.work, "build")
+    run([args.cmake, "-S", source, "-B", build, "-DCMAKE_PREFIX_PATH=" + args.package,
+         "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"])
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
+        found = re.search(r"^roriravedev_DIR:PATH=(.*)$", file.read(), re.M)
+    package_config = os.path.join(args.package, "lib", "cmake", "roriravedev")
+    if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
+        raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
+    run([args.cmake, "--build", build])
+    # The build tree's run path leads to the package's library.
+    check_spelling([os.path.join(build, "cheque")])
+
+
+def pkg_config_cxx(args):
+    source = write_snippet(args, "cxx-host", os.path.join(args.work, "cheque.cpp"))
+    environment = dict(os.environ)
+    environment["PKG_CONFIG_PATH"] = os.path.join(args.package, "lib", "pkgconfig")
+    flags = run(["pkg-config", "--cflags", "--libs", "roriravedev"], env=environment).stdout.split()
+    program = os.path.join(args.work, "cheque")
+    run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
+    check_spelling([program], env=with_library_path(os.path.join(args.package, "lib")))
+
+
+def python_host(args):
+    module = write_snippet(args, "python-ctypes", os.path.join(args.work, "roriravedev_host.py"))
+    check_spelling([sys.executable, module],
+                   env=with_library_path(os.path.join(args.package, "lib")))
+
+
+def pascal(args):
+    write_snippet(args, "pascal-unit", os.path.join(args.work, "roriravedev.pas"))
+    program = write_snippet(args, "pascal-program", os.path.join(args.work, "cheque.pas"))
+    library = os.path.join(args.package, "lib")
+    # -Sew: a warning fails the build, as an error would.
+    run([args.fpc, "-Sew", "-Fu" + args.work, "-FE" + args.work, "-Fl" + library, program])
+    check_spelling([os.path.join(args.work, "cheque")], env=with_library_path(library))
+
+
+HOSTS = {
+    "windows-c": windows_c,
+    "cmake-cxx": cmake_cxx,
+    "pkg-config-cxx": pkg_config_cxx,
+    "python": python_host,
+    "pascal": pascal,
+}
+
+
+def main():
+    argv = sys.argv[1:]
+    runner = []
+    if "--" in argv:
+        runner = argv[argv.index("--") + 1:]
+        argv = argv[:argv.index("--")]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("host", choices=sorted(HOSTS))
+    parser.add_argument("--readme", required=True)
+    parser.add_argument("--package", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--snippet")
+    parser.add_argument("--compiler")
+    parser.add_argument("--import-library")
+    parser.add_argument("--readobj")
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--fpc", default="fpc")
+    args = parser.parse_args(argv)
+    args.runner = runner
+    args.work = os.path.abspath(args.work)
+    args.package = os.path.abspath(args.package)
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    try:
+        HOSTS[args.host](args)
+    except Failure as failure:
+        print(f"{args.host}: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
