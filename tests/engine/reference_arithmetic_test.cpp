@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "block_text.h"
+#include "test_size.h"
 #include "cut_into_groups.h"
 #include "spell_amount.h"
 #include "spell_group.h"
@@ -195,7 +196,8 @@ std::vector<double> SampleAmounts(std::size_t perKind, std::uint64_t seed) {
 
 TEST(ReferenceArithmetic, SplitMatchesForEveryCountOfPlaces) {
   long rounded = 0, roundedBeyond2To53 = 0;
-  for (double amount : SampleAmounts(50000, 1)) {
+  const std::vector<double> amounts = SampleAmounts(test::Scaled(50000), 1);
+  for (double amount : amounts) {
     const double value = amount >= 0 ? amount : -amount;
     for (std::uint32_t places = 0; places <= MaxPlaces; ++places) {
       const SplitParts expected = ReferenceSplit(value, places);
@@ -212,8 +214,9 @@ TEST(ReferenceArithmetic, SplitMatchesForEveryCountOfPlaces) {
     }
   }
   // The sample reaches both sides of the split's own threshold.
-  EXPECT_GT(rounded - roundedBeyond2To53, 500000);
-  EXPECT_GT(roundedBeyond2To53, 100000);
+  const long checks = static_cast<long>(amounts.size()) * (MaxPlaces + 1);
+  EXPECT_GT(rounded - roundedBeyond2To53, checks / 5);
+  EXPECT_GT(roundedBeyond2To53, checks / 20);
 }
 
 TEST(ReferenceArithmetic, GroupsMatchOverWholeParts) {
@@ -228,7 +231,8 @@ TEST(ReferenceArithmetic, GroupsMatchOverWholeParts) {
       return testing::AssertionSuccess();
     return testing::AssertionFailure() << Describe(wholePart) << ": groups differ";
   };
-  for (double amount : SampleAmounts(50000, 2)) {
+  const std::vector<double> amounts = SampleAmounts(test::Scaled(50000), 2);
+  for (double amount : amounts) {
     const double value = amount >= 0 ? amount : -amount;
     ASSERT_TRUE(check(std::floor(value)));
     if (std::floor(value) == value || std::isnan(value)) continue;
@@ -237,12 +241,12 @@ TEST(ReferenceArithmetic, GroupsMatchOverWholeParts) {
       ASSERT_TRUE(check(ReferenceSplit(value, places).wholePart));
   }
   // Both sides of 2^53, from where a whole double is no longer every integer.
-  EXPECT_GT(below2To53, 500000);
-  EXPECT_GT(beyond2To53, 50000);
+  EXPECT_GT(below2To53, 2 * static_cast<long>(amounts.size()));
+  EXPECT_GT(beyond2To53, static_cast<long>(amounts.size()) / 5);
 }
 
 TEST(ReferenceArithmetic, SentenceMatchesForEveryCountOfPlaces) {
-  for (double amount : SampleAmounts(5000, 3)) {
+  for (double amount : SampleAmounts(test::Scaled(5000), 3)) {
     for (std::uint32_t places : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 0xFFFFFFFFu}) {
       HGLOBAL block = SpellAmount(amount, places);
       ASSERT_NE(block, nullptr);
