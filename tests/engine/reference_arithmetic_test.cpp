@@ -20,8 +20,8 @@
 #include "block_text.h"
 #include "test_size.h"
 #include "cut_into_groups.h"
+#include "engine_text.h"
 #include "spell_amount.h"
-#include "spell_group.h"
 #include "split_amount.h"
 #include "word_table.h"
 
@@ -58,21 +58,6 @@ std::string ReferenceDigits(double fractionValue, std::uint32_t places) {
   return text.size() >= places ? text : std::string(places - text.size(), '0') + text;
 }
 
-std::string Ascii(const char16_t *text, std::size_t length) {
-  std::string out;
-  for (std::size_t i = 0; i < length; ++i) out += static_cast<char>(text[i]);
-  return out;
-}
-
-std::string GroupWords(std::uint32_t n) {
-  std::size_t length = 0;
-  WideText text = SpellGroup(n, &length);
-  if (text == nullptr) return "<missing>";
-  std::string words = Ascii(text, length);
-  ReleaseText(text);
-  return words;
-}
-
 std::string ReferenceSentence(double value, std::uint32_t places) {
   const bool negative = !(value >= 0);
   if (negative) value = -value;
@@ -87,11 +72,11 @@ std::string ReferenceSentence(double value, std::uint32_t places) {
   const std::vector<std::uint32_t> groups = ReferenceGroups(parts.wholePart);
   std::string words;
   for (std::size_t g = groups.size(); g-- > 0;) {
-    const std::string group = GroupWords(groups[g]);
+    const std::string group = test::Spelled(groups[g]);
     if (group.empty()) continue;
     if (!words.empty()) words += ' ';
     words += group;
-    words += Ascii(WordTable[kScaleBase + g].text, WordTable[kScaleBase + g].length);
+    words += test::Ascii(WordTable[kScaleBase + g].text, WordTable[kScaleBase + g].length);
   }
   return (negative ? "negative " : "") + words + phrase;
 }

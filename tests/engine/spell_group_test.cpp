@@ -3,28 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine_text.h"
 #include "spell_group.h"
 #include "word_table.h"
 
 namespace roriravedev {
 namespace {
 
-std::string Ascii(const char16_t *text, std::size_t length) {
-  std::string out;
-  for (std::size_t i = 0; i < length; ++i) out += static_cast<char>(text[i]);
-  return out;
-}
-
-std::string Spelled(std::uint32_t n) {
-  std::size_t length = 12345;
-  WideText text = SpellGroup(n, &length);
-  EXPECT_NE(text, nullptr);
-  if (text == nullptr) return "<missing>";
-  EXPECT_EQ(text[length], 0) << "terminator right after the text of " << n;
-  std::string spelled = Ascii(text, length);
-  ReleaseText(text);
-  return spelled;
-}
+using test::Ascii;
+using test::Spelled;
 
 TEST(SpellGroup, Table) {
   const struct {
