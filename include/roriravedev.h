@@ -1,4 +1,7 @@
-/* roriravedev: spells an amount in English words, cheque style.
+/* SPDX-License-Identifier: MIT
+ * Copyright (c) 2026 the roriravedev developers
+ *
+ * roriravedev: spells an amount in English words, cheque style.
  *
  *   TranslateNumberToWordsUnicode(1234.56, 2, 0)
  *     -> "one thousand two hundred thirty-four and 56 / 100"

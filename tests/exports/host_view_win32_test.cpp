@@ -92,7 +92,7 @@ const VersionString kStrings[] = {
     {L"FileDescription", nullptr},
     {L"FileVersion", L"1.0.0.0"},
     {L"InternalName", L"roriravedev"},
-    {L"LegalCopyright", nullptr},
+    {L"LegalCopyright", L"Copyright (c) 2026 the roriravedev developers. MIT License."},
     {L"LegalTrademarks", nullptr},
     {L"OriginalFilename", L"roriravedev.dll"},
     {L"ProductName", nullptr},

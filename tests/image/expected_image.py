@@ -59,7 +59,7 @@ VERSION_STRINGS = [
     ("FileDescription", None),
     ("FileVersion", "1.0.0.0"),
     ("InternalName", "roriravedev"),
-    ("LegalCopyright", None),
+    ("LegalCopyright", "Copyright (c) 2026 the roriravedev developers. MIT License."),
     ("LegalTrademarks", ""),
     ("OriginalFilename", "roriravedev.dll"),
     ("ProductName", None),

@@ -16,6 +16,7 @@ import tarfile
 import zipfile
 
 WINDOWS = [
+    "LICENSE",
     "README.md",
     "bin/roriravedev.dll",
     "include/roriravedev.h",
@@ -24,6 +25,7 @@ WINDOWS = [
     "lib/roriravedev.lib",
 ]
 LINUX = [
+    "LICENSE",
     "README.md",
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
