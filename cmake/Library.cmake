@@ -41,12 +41,12 @@ if(WIN32)
   # name the export table's module, not the file that hosts load. Those for
   # hosts come from cmake/ImportLibraries.cmake.
   add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES}
-    ${RORIRAVEDEV_LINK_DEF} exports/version.rc)
+    ${RORIRAVEDEV_LINK_DEF})
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
 else()
   add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})
   set_target_properties(roriravedev PROPERTIES
-    VERSION ${PROJECT_VERSION} SOVERSION 1
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${PROJECT_SOURCE_DIR}/exports/libroriravedev.map)
   # Only the entry point and the global memory calls leave the library, and

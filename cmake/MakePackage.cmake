@@ -1,7 +1,7 @@
 # Makes the package of one build tree with CPack and unpacks it beside the
 # archive:
 #   cmake -DBUILD_DIR=build/win32 -DOUT_DIR=dist -P cmake/MakePackage.cmake
-# leaves OUT_DIR/roriravedev-1.0.0-win32.zip and OUT_DIR/roriravedev-1.0.0-win32/.
+# leaves OUT_DIR/roriravedev-<version>-win32.zip and OUT_DIR/roriravedev-<version>-win32/.
 # What ships must be built first (the target shipped_files).
 
 foreach(variable BUILD_DIR OUT_DIR)

@@ -47,6 +47,13 @@
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
 
+/* This header's version, which is the library's: the DLL's version resource
+ * and the package names carry the same. */
+#define RORIRAVEDEV_VERSION_MAJOR 1
+#define RORIRAVEDEV_VERSION_MINOR 0
+#define RORIRAVEDEV_VERSION_PATCH 0
+#define RORIRAVEDEV_VERSION_STRING "1.0.0"
+
 #ifdef _WIN32
 #include <windows.h>
 #define RORIRAVEDEV_API
