@@ -3,10 +3,9 @@
 exactly the files that host authors are promised, each the one the build
 made.
 
-check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE... [--def FILE]
+check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE...
 
 --same: the member's bytes must equal FILE's.
---def:  lib/roriravedev.def must be FILE with LIBRARY roriravedev.dll.
 
 The README names a version only in the packages' file names, and there the
 one given by --version.
@@ -81,7 +80,6 @@ def main():
     parser.add_argument("archive")
     parser.add_argument("--version", required=True)
     parser.add_argument("--same", action="append", default=[])
-    parser.add_argument("--def", dest="link_def")
     args = parser.parse_args()
 
     name = os.path.basename(args.archive)
@@ -124,14 +122,6 @@ def main():
         with open(path, "rb") as file:
             if members.get(member) != file.read():
                 problems.append(f"{member} is not {path}")
-
-    if args.link_def:
-        with open(args.link_def, encoding="ascii") as file:
-            lines = file.read().splitlines()
-        expected = ["LIBRARY roriravedev.dll"] + lines[1:]
-        shipped = members.get("lib/roriravedev.def", b"").decode("ascii").splitlines()
-        if not lines[0].startswith("LIBRARY ") or shipped != expected:
-            problems.append(f"lib/roriravedev.def is {shipped}, not {expected}")
 
     for problem in problems:
         print(f"{name}: {problem}", file=sys.stderr)

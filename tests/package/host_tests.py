@@ -13,7 +13,12 @@ HOST is one of:
   windows-c   a C program for Windows (--snippet c-implicit or c-ordinal),
               compiled with --compiler against the package's header and, with
               --import-library, one of its import libraries; run beside the
-              package's DLL through RUNNER (wine).
+              package's DLL through RUNNER (wine). With --def-tool, the import
+              library is made from the package's .def by that dlltool (GNU's
+              or LLVM's, for --llvm-machine) with the README's command; with
+              --link-dll, the program is linked with the DLL itself and must
+              name ZAREVOROZ.dll, as the README warns (it is not run).
+              --objdump reads what each program imports.
   cmake-cxx   the C++ program, built with CMake through find_package.
   pkg-config-cxx  the C++ program, built with the flags of pkg-config.
   python      the ctypes module, run as a script.
@@ -26,6 +31,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DLL = "roriravedev.dll"
@@ -91,16 +97,56 @@ def with_library_path(directory):
     return environment
 
 
-def windows_imports(readobj, program):
-    """The program's imports: {dll name in lower case: [imported names]}."""
-    output = run([readobj, "--coff-imports", program]).stdout
+def windows_imports(objdump, program):
+    """The program's imports, as GNU objdump reads them: {dll name in lower
+    case: [imported names]}."""
+    output = run([objdump, "-p", program]).stdout
     imports = {}
-    for block in re.finditer(r"Import \{\n(.*?)\n\}", output, re.S):
-        body = block.group(1)
-        module = re.search(r"Name: (\S+)", body).group(1)
-        symbols = re.findall(r"Symbol: (\S*) \((\d+)\)", body)
-        imports[module.lower()] = [name for name, _ in symbols]
+    for block in re.finditer(r"^\tDLL Name: (\S+)\n.*?\n((?:\t[0-9a-f]+\s+\d+\s+\S+\n)*)",
+                             output, re.M):
+        names = re.findall(r"^\t[0-9a-f]+\s+\d+\s+(\S+)$", block.group(2), re.M)
+        imports[block.group(1).lower()] = names
     return imports
+
+
+def check_imports(args, program, expected):
+    """What a Windows program imports from the library: the undecorated
+    exports from roriravedev.dll (expected, sorted; None for a program that
+    loads it at run time), and never anything from the export table's
+    module name."""
+    imports = windows_imports(args.objdump, program)
+    found = sorted(imports[DLL]) if DLL in imports else None
+    if found != expected or any("zarevoroz" in module for module in imports):
+        raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
+
+
+def readme_command(args, command):
+    """Fails unless the README shows the command, with the tool's bare name."""
+    shown = " ".join([re.sub(r"-[0-9]+$", "", os.path.basename(command[0]))] + command[1:])
+    with open(args.readme, encoding="utf-8") as file:
+        if shown not in file.read():
+            raise Failure(f"the README does not show the command {shown!r}")
+
+
+def own_import_library(args):
+    """Makes an import library from the package's .def with --def-tool, as
+    the README says, in a folder that holds only the header, the DLL and the
+    .def. Returns the folder and the library's file name."""
+    folder = os.path.join(args.work, "unpacked")
+    for part in ("include", "bin"):
+        shutil.copytree(os.path.join(args.package, part), os.path.join(folder, part))
+    os.makedirs(os.path.join(folder, "lib"))
+    shutil.copy(os.path.join(args.package, "lib", "roriravedev.def"), os.path.join(folder, "lib"))
+    if args.llvm_machine:
+        library = "roriravedev.lib"
+        command = [args.def_tool, "-m", args.llvm_machine, "-k", "-d", "lib/roriravedev.def",
+                   "-l", library]
+    else:
+        library = "libroriravedev.dll.a"
+        command = [args.def_tool, "-k", "-d", "lib/roriravedev.def", "-l", library]
+    readme_command(args, command)
+    run(command, cwd=folder)
+    return folder, library
 
 
 def windows_c(args):
@@ -108,22 +154,31 @@ def windows_c(args):
     program = os.path.join(args.work, args.snippet + ".exe")
     command = [args.compiler, "-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
                "-I", os.path.join(args.package, "include"), source, "-o", program]
-    if args.import_library == "libroriravedev.dll.a":
+    library_dir, library = os.path.join(args.package, "lib"), args.import_library
+    if args.def_tool:
+        library_dir, library = own_import_library(args)
+    if args.link_dll:
+        # The trap: GNU ld, finding no import library in bin/, links the DLL
+        # itself and takes the module name of its export table.
+        with tempfile.TemporaryDirectory() as outside_build_tree:
+            program = os.path.join(outside_build_tree, "direct.exe")
+            run(command[:-2] + ["-L", os.path.join(args.package, "bin"), "-lroriravedev",
+                                "-o", program])
+            imports = windows_imports(args.objdump, program)
+        if list(imports.get("zarevoroz.dll", [])) == [] or DLL in imports:
+            raise Failure(f"linked with the DLL itself, the program imports {imports}")
+        return
+    if library == "libroriravedev.dll.a":
         # As the README has it: GNU ld takes libroriravedev.dll.a first.
-        command[-2:-2] = ["-L", os.path.join(args.package, "lib"), "-lroriravedev"]
-    elif args.import_library:
-        command.insert(-2, os.path.join(args.package, "lib", args.import_library))
+        command[-2:-2] = ["-L", library_dir, "-lroriravedev"]
+    elif library:
+        command.insert(-2, os.path.join(library_dir, library))
     run(command)
     shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
 
     # Linked implicitly, the program names the file and its undecorated
     # exports; loading at run time, it imports nothing of the library.
-    imports = windows_imports(args.readobj, program)
-    expected = sorted(EXPORTS) if args.import_library else None
-    found = sorted(imports[DLL]) if DLL in imports else None
-    if found != expected or any("zarevoroz" in module for module in imports):
-        raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
-
+    check_imports(args, program, sorted(EXPORTS) if library else None)
     check_spelling(args.runner + [program], cwd=args.work)
 
 
@@ -192,7 +247,10 @@ def main():
     parser.add_argument("--snippet")
     parser.add_argument("--compiler")
     parser.add_argument("--import-library")
-    parser.add_argument("--readobj")
+    parser.add_argument("--objdump")
+    parser.add_argument("--def-tool")
+    parser.add_argument("--llvm-machine")
+    parser.add_argument("--link-dll", action="store_true")
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--fpc", default="fpc")
     args = parser.parse_args(argv)
