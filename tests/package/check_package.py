@@ -23,7 +23,11 @@ WINDOWS = [
     "README.md",
     "bin/roriravedev.dll",
     "include/roriravedev.h",
+    "lib/cmake/roriravedev/roriravedevConfig.cmake",
+    "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",
+    "lib/cmake/roriravedev/roriravedevTargets.cmake",
     "lib/libroriravedev.dll.a",
+    "lib/pkgconfig/roriravedev.pc",
     "lib/roriravedev.def",
     "lib/roriravedev.lib",
 ]
@@ -108,11 +112,11 @@ def main():
             link, target = link.format(**names), target.format(**names)
             if links.get(link) != target:
                 problems.append(f"{link} links to {links.get(link)!r}, not {target!r}")
-        pc = members.get("lib/pkgconfig/roriravedev.pc", b"").decode()
-        for line in ("prefix=${pcfiledir}/../..", f"Version: {args.version}",
-                     "Libs: -L${libdir} -lroriravedev", "Cflags: -I${includedir}"):
-            if line not in pc.splitlines():
-                problems.append(f"roriravedev.pc lacks the line {line!r}")
+    pc = members.get("lib/pkgconfig/roriravedev.pc", b"").decode()
+    for line in ("prefix=${pcfiledir}/../..", f"Version: {args.version}",
+                 "Libs: -L${libdir} -lroriravedev", "Cflags: -I${includedir}"):
+        if line not in pc.splitlines():
+            problems.append(f"roriravedev.pc lacks the line {line!r}")
 
     problems += check_readme_versions(members.get("README.md", b"").decode("utf-8"),
                                       args.version)

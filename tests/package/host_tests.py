@@ -19,8 +19,13 @@ HOST is one of:
               --link-dll, the program is linked with the DLL itself and must
               name ZAREVOROZ.dll, as the README warns (it is not run).
               --objdump reads what each program imports.
-  cmake-cxx   the C++ program, built with CMake through find_package.
+  cmake-cxx   the C++ program, built with CMake through find_package; with
+              --toolchain, cross-built for Windows, and run beside the
+              package's DLL through RUNNER; with --embed SOURCE, built with
+              roriravedev's source tree added to the host's build.
   pkg-config-cxx  the C++ program, built with the flags of pkg-config.
+  (--libdir: the package's library folder, lib unless it was installed with
+  another CMAKE_INSTALL_LIBDIR.)
   python      the ctypes module, run as a script.
   pascal      the Pascal unit and program, built with fpc.
 """
@@ -182,31 +187,80 @@ def windows_c(args):
     check_spelling(args.runner + [program], cwd=args.work)
 
 
+EMBEDDING_PROJECT = """cmake_minimum_required(VERSION 3.25)
+project(embedding LANGUAGES C CXX)
+include(FetchContent)
+FetchContent_Declare(roriravedev SOURCE_DIR "{roriravedev}" OVERRIDE_FIND_PACKAGE)
+FetchContent_MakeAvailable(roriravedev)
+if(NOT TARGET roriravedev::roriravedev)
+  message(FATAL_ERROR "add_subdirectory gave no roriravedev::roriravedev")
+endif()
+foreach(target engine_tests export_tests tool_tests oracle_tests spell roriravedev_bench)
+  if(TARGET ${{target}})
+    message(FATAL_ERROR "the embedded roriravedev defines ${{target}}")
+  endif()
+endforeach()
+add_subdirectory("{host}" cheque)
+"""
+
+
 def cmake_cxx(args):
     source = os.path.join(args.work, "source")
     write_snippet(args, "cmake-project", os.path.join(source, "CMakeLists.txt"))
     write_snippet(args, "cxx-host", os.path.join(source, "cheque.cpp"))
     build = os.path.join(args.work, "build")
-    run([args.cmake, "-S", source, "-B", build, "-DCMAKE_PREFIX_PATH=" + args.package,
-         "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"])
-    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
-        found = re.search(r"^roriravedev_DIR:PATH=(.*)$", file.read(), re.M)
-    package_config = os.path.join(args.package, "lib", "cmake", "roriravedev")
-    if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
-        raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
+    package_config = os.path.join(args.package, args.libdir, "cmake", "roriravedev")
+    configure = [args.cmake, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                 "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"]
+    if args.embed:
+        # The library's source tree inside the host's build, through
+        # add_subdirectory; the host's own project finds its target.
+        embedding = os.path.join(args.work, "embedding")
+        os.makedirs(embedding)
+        with open(os.path.join(embedding, "CMakeLists.txt"), "w", encoding="utf-8") as file:
+            file.write(EMBEDDING_PROJECT.format(roriravedev=args.embed, host=source))
+        configure += ["-S", embedding]
+    elif args.toolchain:
+        # A cross toolchain looks for packages under its find root only, so
+        # the package's config folder is named, as the README says. The
+        # toolchain's own runtime is linked in: Wine would find no DLL of it.
+        configure += ["-S", source, "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
+                      "-Droriravedev_DIR=" + package_config, "-DCMAKE_EXE_LINKER_FLAGS=-static"]
+    else:
+        configure += ["-S", source, "-DCMAKE_PREFIX_PATH=" + args.package]
+    run(configure)
+    if not args.embed:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
+            found = re.search(r"^roriravedev_DIR:[A-Z]+=(.*)$", file.read(), re.M)
+        if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
+            raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
     run([args.cmake, "--build", build])
-    # The build tree's run path leads to the package's library.
-    check_spelling([os.path.join(build, "cheque")])
+    if args.embed:
+        # Only the library was built of roriravedev: no tests, tools,
+        # benchmark, nor the static form that serves them.
+        built = [name for _, _, names in os.walk(os.path.join(build, "_deps")) for name in names
+                 if re.search(r"(_tests|spell|_bench|roriravedev_static\.a)$", name)]
+        if built:
+            raise Failure(f"the embedded roriravedev built {built}")
+        check_spelling([os.path.join(build, "cheque", "cheque")])
+    elif args.toolchain:
+        program = os.path.join(build, "cheque.exe")
+        check_imports(args, program, sorted(EXPORTS))
+        shutil.copy(os.path.join(args.package, "bin", DLL), build)
+        check_spelling(args.runner + [program], cwd=build)
+    else:
+        # The build tree's run path leads to the package's library.
+        check_spelling([os.path.join(build, "cheque")])
 
 
 def pkg_config_cxx(args):
     source = write_snippet(args, "cxx-host", os.path.join(args.work, "cheque.cpp"))
     environment = dict(os.environ)
-    environment["PKG_CONFIG_PATH"] = os.path.join(args.package, "lib", "pkgconfig")
+    environment["PKG_CONFIG_PATH"] = os.path.join(args.package, args.libdir, "pkgconfig")
     flags = run(["pkg-config", "--cflags", "--libs", "roriravedev"], env=environment).stdout.split()
     program = os.path.join(args.work, "cheque")
     run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
-    check_spelling([program], env=with_library_path(os.path.join(args.package, "lib")))
+    check_spelling([program], env=with_library_path(os.path.join(args.package, args.libdir)))
 
 
 def python_host(args):
@@ -252,6 +306,9 @@ def main():
     parser.add_argument("--llvm-machine")
     parser.add_argument("--link-dll", action="store_true")
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--toolchain")
+    parser.add_argument("--embed")
+    parser.add_argument("--libdir", default="lib")
     parser.add_argument("--fpc", default="fpc")
     args = parser.parse_args(argv)
     args.runner = runner
