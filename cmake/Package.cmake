@@ -1,4 +1,6 @@
-# What ships to host authors, as install rules, and the CPack archive of it.
+# What ships to host authors, as install rules, and the CPack configuration
+# that names its archive (cpack makes it; so does cmake/MakePackage.cmake,
+# without building first).
 # The folders are GNUInstallDirs' (CMAKE_INSTALL_BINDIR, LIBDIR, INCLUDEDIR,
 # DOCDIR), so that an install into a prefix follows its conventions:
 #   Windows  roriravedev-<version>-win32.zip (or -win64.zip):
@@ -10,14 +12,19 @@
 #            lib/libroriravedev.so*, include/roriravedev.h,
 #            lib/cmake/roriravedev/, lib/pkgconfig/roriravedev.pc, README.md,
 #            LICENSE
+# The binaries are the stripped ones of cmake/ShippedBinaries.cmake; their
+# debug files, with LICENSE, make the component debug_symbols, which
+# cmake/MakePackage.cmake packs into an archive of their own
+# (roriravedev-<version>-<system>-debug.zip or .tar.gz) whose files unpack
+# beside the binaries.
 # README.md (README-hosts.md) and LICENSE lie at the root of a package, and
 # under share/doc/roriravedev in an install into a prefix.
 # Made by cmake/MakePackage.cmake (scripts/package, and the package tests).
 include(CMakePackageConfigHelpers)
 
 set(RORIRAVEDEV_COMPONENT library)
-# The documents at the root of a package: installed only by CPack, which
-# names this component.
+# The documents at the root of a package: installed only into a package,
+# whose configuration names this component.
 set(RORIRAVEDEV_PACKAGE_DOCUMENTS package_documents)
 set(RORIRAVEDEV_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/roriravedev)
 set(RORIRAVEDEV_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -32,19 +39,33 @@ install(FILES README-hosts.md DESTINATION . RENAME README.md
         COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
 install(FILES LICENSE DESTINATION . COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
 
+# The library's folder: the DLL's on Windows, where programs find it.
 if(WIN32)
-  install(TARGETS roriravedev LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}
-          COMPONENT ${RORIRAVEDEV_COMPONENT})
+  set(_library_dir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(_library_dir ${CMAKE_INSTALL_LIBDIR})
+endif()
+install(FILES ${RORIRAVEDEV_SHIPPED_LIBRARY} ${RORIRAVEDEV_SHIPPED_LINKS}
+        DESTINATION ${_library_dir} COMPONENT ${RORIRAVEDEV_COMPONENT})
+install(FILES ${RORIRAVEDEV_SHIPPED_DEBUG} DESTINATION ${_library_dir}
+        COMPONENT debug_symbols EXCLUDE_FROM_ALL)
+install(FILES LICENSE DESTINATION . COMPONENT debug_symbols EXCLUDE_FROM_ALL)
+# The library is installed as the shipped file, not as its target, so the
+# imported target of find_package is written out by hand.
+if(WIN32)
+  set(_targets_template roriravedevTargets-windows.cmake.in)
+else()
+  set(_targets_template roriravedevTargets-linux.cmake.in)
+endif()
+configure_file(cmake/package/${_targets_template} ${_config_dir}/roriravedevTargets.cmake @ONLY)
+install(FILES ${_config_dir}/roriravedevTargets.cmake
+        DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
+
+if(WIN32)
   install(FILES ${RORIRAVEDEV_IMPORTS_DEF} ${RORIRAVEDEV_GNU_IMPORT_LIBRARY}
                 ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY}
           DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
-  # The DLL is no target that CMake can export with its import libraries:
-  # the imported target is written out by hand.
-  configure_file(cmake/package/roriravedevTargets-windows.cmake.in
-                 ${_config_dir}/roriravedevTargets.cmake @ONLY)
-  install(FILES ${_config_dir}/roriravedevTargets.cmake
-          DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
-  add_custom_target(shipped_files DEPENDS roriravedev import_libraries)
+  add_custom_target(shipped_files DEPENDS shipped_binaries import_libraries)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(_package_system win64)
   else()
@@ -52,11 +73,7 @@ if(WIN32)
   endif()
   set(CPACK_GENERATOR ZIP)
 else()
-  install(TARGETS roriravedev EXPORT roriravedevTargets
-          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
-  install(EXPORT roriravedevTargets NAMESPACE roriravedev::
-          DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
-  add_custom_target(shipped_files DEPENDS roriravedev)
+  add_custom_target(shipped_files DEPENDS shipped_binaries)
   string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" _package_system)
   set(CPACK_GENERATOR TGZ)
 endif()

@@ -47,7 +47,6 @@ def expected_files(version, libdir):
         f"{config}/roriravedevConfig.cmake",
         f"{config}/roriravedevConfigVersion.cmake",
         f"{config}/roriravedevTargets.cmake",
-        f"{config}/roriravedevTargets-release.cmake",
         f"{libdir}/pkgconfig/roriravedev.pc",
         "share/doc/roriravedev/LICENSE",
         "share/doc/roriravedev/README.md",
@@ -89,7 +88,7 @@ def main():
         with open(os.path.join(root, libdir, "cmake/roriravedev/roriravedevTargets.cmake"),
                   encoding="utf-8") as file:
             includes = re.findall(r'INTERFACE_INCLUDE_DIRECTORIES "([^"]*)"', file.read())
-        if includes != ["${_IMPORT_PREFIX}/" + INCLUDEDIR]:
+        if includes != ["${PACKAGE_PREFIX_DIR}/" + INCLUDEDIR]:
             problems.append(f"the exported target's include folders: {includes}")
 
         # The README's C++ host, through find_package and through pkg-config.

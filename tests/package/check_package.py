@@ -7,11 +7,12 @@ check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE...
 
 --same: the member's bytes must equal FILE's.
 
-The README names a version only in the packages' file names, and there the
-one given by --version.
+The README names a version only in the file names of the packages and of
+the Linux library, and there the one given by --version. SHA256SUMS beside the archive gives its SHA-256.
 """
 import argparse
 import fnmatch
+import hashlib
 import os
 import re
 import sys
@@ -37,7 +38,6 @@ LINUX = [
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
     "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",
-    "lib/cmake/roriravedev/roriravedevTargets-*.cmake",
     "lib/cmake/roriravedev/roriravedevTargets.cmake",
     "lib/libroriravedev.so",
     "lib/libroriravedev.so.{major}",
@@ -71,12 +71,27 @@ PACKAGE_SYSTEMS = ("win32", "win64", "linux-x86_64")
 
 
 def check_readme_versions(readme, version):
-    """Every version the README shows (x.y.z) is part of a package's name."""
+    """Every version the README shows (x.y.z) is part of a package's name or
+    of the Linux library's file name."""
     names = re.compile(r"roriravedev-" + re.escape(version) + r"-(?:" +
-                       "|".join(map(re.escape, PACKAGE_SYSTEMS)) + r")\b")
+                       "|".join(map(re.escape, PACKAGE_SYSTEMS)) + r")\b|" +
+                       re.escape(f"libroriravedev.so.{version}"))
     rest = names.sub("", readme)
     return [f"README.md names the version {found!r} outside a package name of {version}"
             for found in re.findall(r"\b\d+\.\d+\.\d+\b", rest)]
+
+
+def check_checksum(archive):
+    """The archive's line in SHA256SUMS beside it, as sha256sum -c reads it."""
+    sums = os.path.join(os.path.dirname(os.path.abspath(archive)), "SHA256SUMS")
+    if not os.path.exists(sums):
+        return [f"no {sums}"]
+    with open(archive, "rb") as file:
+        expected = f"{hashlib.sha256(file.read()).hexdigest()}  {os.path.basename(archive)}"
+    with open(sums, encoding="ascii") as file:
+        if expected not in file.read().splitlines():
+            return [f"SHA256SUMS lacks the line {expected!r}"]
+    return []
 
 
 def main():
@@ -120,6 +135,8 @@ def main():
 
     problems += check_readme_versions(members.get("README.md", b"").decode("utf-8"),
                                       args.version)
+
+    problems += check_checksum(args.archive)
 
     for pair in args.same:
         member, path = pair.split("=", 1)
