@@ -23,7 +23,8 @@ HOST is one of:
               --toolchain, cross-built for Windows, and run beside the
               package's DLL through RUNNER; with --embed SOURCE, built with
               roriravedev's source tree added to the host's build.
-  pkg-config-cxx  the C++ program, built with the flags of pkg-config.
+  pkg-config-cxx  the C++ program, built with the flags of pkg-config; with
+              RUNNER, cross-built for Windows and run beside the package's DLL.
   (--libdir: the package's library folder, lib unless it was installed with
   another CMAKE_INSTALL_LIBDIR.)
   python      the ctypes module, run as a script.
@@ -258,6 +259,16 @@ def pkg_config_cxx(args):
     environment = dict(os.environ)
     environment["PKG_CONFIG_PATH"] = os.path.join(args.package, args.libdir, "pkgconfig")
     flags = run(["pkg-config", "--cflags", "--libs", "roriravedev"], env=environment).stdout.split()
+    if args.runner:
+        # Cross-built for Windows with the toolchain's runtime linked in, and
+        # run beside the package's DLL.
+        program = os.path.join(args.work, "cheque.exe")
+        run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags +
+            ["-static", "-o", program])
+        check_imports(args, program, sorted(EXPORTS))
+        shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
+        check_spelling(args.runner + [program], cwd=args.work)
+        return
     program = os.path.join(args.work, "cheque")
     run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
     check_spelling([program], env=with_library_path(os.path.join(args.package, args.libdir)))
