@@ -4,11 +4,11 @@
 #                      Windows it carries the allocation failure hooks.
 
 set(RORIRAVEDEV_ENGINE_SOURCES
-  engine/wide_text.cpp
   engine/spell_group.cpp
   engine/split_amount.cpp
   engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
+  engine/write_sentence.cpp
   engine/spell_amount.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "whole_double.h"
+#include "whole_double_shortcuts.h"
 
 namespace roriravedev {
 namespace {

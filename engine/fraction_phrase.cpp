@@ -1,16 +1,12 @@
 #include "fraction_phrase.h"
 
-#include "whole_double.h"
-#include "word_table.h"
+#include "copy_units.h"
+#include "whole_double_shortcuts.h"
 
 namespace roriravedev {
 
-WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::size_t *length) {
-  const std::size_t units = FractionPhraseLength(places);
-  WideText text = AllocateText(units + 1);
-  if (text == nullptr) return nullptr;
-
-  char16_t *digits = AppendWord(text, kAnd);
+std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
+  char16_t *digits = AppendWord(out, kAnd);
   if (fractionValue == 0) {
     for (std::uint32_t i = 0; i < places; ++i) digits[i] = kPlaceholderDigit;
   } else {
@@ -25,10 +21,8 @@ WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::si
     }
   }
   char16_t *end = AppendWord(digits + places, kOver);
-  for (std::uint32_t i = 0; i < places; ++i) *end++ = kFillDigit;
-  *end = 0;
-  *length = units;
-  return text;
+  for (std::uint32_t i = 0; i < places; ++i) *end++ = kDenominatorZero;
+  return static_cast<std::size_t>(end - out);
 }
 
 }  // namespace roriravedev

@@ -93,13 +93,13 @@ TEST(AllocationFailure, EveryAllocationOfMixedAmounts) {
 }
 
 // One amount touching the phrase, several groups and the block, with the
-// count of allocations it must make: phrase, 4 groups, block; the narrow
-// export counts from the start of its own call, through the wide call inside
-// it, and adds its own block.
+// count of allocations it must make: the block alone; the narrow export
+// counts from the start of its own call, through the wide call inside it,
+// and adds its own block.
 TEST(AllocationFailure, CountsEveryAllocationOfTheCall) {
   const std::string sentence = "one billion five hundred million and 25 / 100";
-  EXPECT_EQ(ExpectEveryFailurePoint(kExports[0], 1500000000.25, 2, sentence), 6u);
-  EXPECT_EQ(ExpectEveryFailurePoint(kExports[1], 1500000000.25, 2, sentence), 7u);
+  EXPECT_EQ(ExpectEveryFailurePoint(kExports[0], 1500000000.25, 2, sentence), 1u);
+  EXPECT_EQ(ExpectEveryFailurePoint(kExports[1], 1500000000.25, 2, sentence), 2u);
 }
 
 // A conversion that writes less than the whole text gives a null handle,

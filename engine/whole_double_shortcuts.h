@@ -3,8 +3,8 @@
 // but SSE2 arithmetic on 32-bit x86 too (a double becomes a 64-bit integer
 // through the x87 unit there, and a 64-bit division is a library call).
 // They rely on rounding to nearest, which every export sets.
-#ifndef RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
-#define RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
+#ifndef RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_SHORTCUTS_H
+#define RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_SHORTCUTS_H
 
 #include <cstdint>
 

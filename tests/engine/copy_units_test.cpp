@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "copy_units.h"
+
+namespace roriravedev {
+namespace {
+
+// Every length of a word and of many a sentence, and every path of the moves
+// (the 16-byte loop past its first rounds too): the units arrive in order
+// and nothing before or after them is touched.
+TEST(CopyUnits, WritesExactlyTheUnits) {
+  char16_t source[208];
+  for (std::size_t i = 0; i < 208; ++i) source[i] = static_cast<char16_t>(u'A' + i);
+  for (std::size_t offset : {0u, 1u, 3u}) {
+    for (std::size_t count = 0; count <= 200; ++count) {
+      char16_t out[208];
+      for (char16_t &unit : out) unit = u'#';
+      CopyUnits(out + offset, source + 1, count);
+      for (std::size_t i = 0; i < 208; ++i) {
+        const bool copied = i >= offset && i < offset + count;
+        ASSERT_EQ(out[i], copied ? source[1 + i - offset] : u'#')
+            << "count " << count << " offset " << offset << " unit " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace roriravedev
