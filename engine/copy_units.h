@@ -1,7 +1,6 @@
-// Copies of UTF-16 units into the sentence: words of the vocabulary, and the
-// finished sentence into its block. The texts are short (at most a few
-// hundred units), so fixed-size moves do what a call to memcpy would,
-// without the call.
+// Copies of UTF-16 units: words of the vocabulary into the sentence, and the
+// finished sentence into its block, as fixed-size moves rather than calls
+// to memcpy.
 #ifndef RORIRAVEDEV_ENGINE_COPY_UNITS_H
 #define RORIRAVEDEV_ENGINE_COPY_UNITS_H
 
@@ -22,7 +21,9 @@ inline void MoveBytes(unsigned char *out, const unsigned char *in) {
 }  // namespace detail
 
 // Copies `count` units to `out` (the two never overlap), exactly those: the
-// last move ends with the text and overlaps the one before.
+// texts are short (at most a few hundred units), so 16-byte moves, the last
+// one ending with the text and overlapping the one before, do what a call to
+// memcpy would, without the call.
 inline void CopyUnits(char16_t *out, const char16_t *in, std::size_t count) {
   using detail::MoveBytes;
   auto *d = reinterpret_cast<unsigned char *>(out);
@@ -42,20 +43,14 @@ inline void CopyUnits(char16_t *out, const char16_t *in, std::size_t count) {
   }
 }
 
-// Copies the word to `out` and returns the position just after it.
+// Copies the word to `out` as one fixed-size move of its whole slot and
+// returns the position just after the word. The move also writes the slot's
+// zeros after the word, up to kWordUnits - 1 units past the position
+// returned: the caller's storage must have room for them, and whatever
+// follows overwrites them.
 inline char16_t *AppendWord(char16_t *out, const Word &word) {
-  CopyUnits(out, word.text, word.length);
-  return out + word.length;
-}
-
-// The same for a word of at most `Units` units in one fixed-size move of
-// the first `Units` units of its slot: it also writes the slot's zeros after
-// the word, Units - length units past the position it returns, which the
-// caller's storage must have room for and whatever follows overwrites.
-template <std::size_t Units>
-inline char16_t *AppendWordOvershooting(char16_t *out, const Word &word) {
-  static_assert(Units <= kWordUnits, "a slot holds kWordUnits units");
-  std::memcpy(out, word.text, Units * sizeof(char16_t));
+  detail::MoveBytes<sizeof word.text>(reinterpret_cast<unsigned char *>(out),
+                                      reinterpret_cast<const unsigned char *>(word.text));
   return out + word.length;
 }
 

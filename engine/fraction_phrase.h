@@ -16,7 +16,8 @@ constexpr std::size_t kLongestPhraseUnits = kAnd.length + MaxPlaces + kOver.leng
 // digits right-aligned in `places` characters and padded with "0", or
 // `places` times "x" for a zero fraction, over 1 followed by `places` zeros.
 // `fractionValue` is whole and below 10 to the power `places` (1 to
-// MaxPlaces).
+// MaxPlaces). `out` must have room for the phrase plus kWordUnits units
+// (see AppendWord).
 std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev

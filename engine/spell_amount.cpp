@@ -1,8 +1,8 @@
 #include "spell_amount.h"
 
 #include <cstddef>
+#include <cstring>
 
-#include "copy_units.h"
 #include "write_sentence.h"
 
 namespace roriravedev {
@@ -30,7 +30,7 @@ HGLOBAL ResultBlock(const char16_t *text, std::size_t length) {
     GlobalFree(block);
     return nullptr;
   }
-  CopyUnits(static_cast<char16_t *>(data), text, length);
+  std::memcpy(data, text, length * sizeof(char16_t));
   GlobalUnlock(block);
   return block;
 }

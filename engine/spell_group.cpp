@@ -4,14 +4,6 @@
 
 namespace roriravedev {
 
-static_assert(kLongestUnitsWord <= kShortMove && kLongestTensWord <= kShortMove &&
-                  kHundred.length <= kShortMove && kLongestTeen <= kLongMove,
-              "every word fits its move");
-static_assert(ShortestWord(kTensBase + 2, kTensBase + 9) >=
-                      ShortestWord(kUnitsBase + 1, kUnitsBase + 9) &&
-                  kHundred.length >= ShortestWord(kUnitsBase + 1, kUnitsBase + 9),
-              "no short move overshoots more than that of the shortest units word");
-
 std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
   const std::uint32_t tens = n / 10;
   const std::uint32_t h = tens / 10;
@@ -20,18 +12,18 @@ std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
 
   char16_t *end = out;
   if (h != 0) {
-    end = AppendWordOvershooting<kShortMove>(end, WordTable[kUnitsBase + h]);
-    end = AppendWordOvershooting<kShortMove>(end, kHundred);
+    end = AppendWord(end, WordTable[kUnitsBase + h]);
+    end = AppendWord(end, kHundred);
     if (t != 0 || u != 0) *end++ = kSpace.text[0];
   }
   if (t >= 2) {
-    end = AppendWordOvershooting<kShortMove>(end, WordTable[kTensBase + t]);
+    end = AppendWord(end, WordTable[kTensBase + t]);
     if (u != 0) *end++ = kHyphen.text[0];
   }
   if (t == 1) {
-    end = AppendWordOvershooting<kLongMove>(end, WordTable[kTeensBase + u]);
+    end = AppendWord(end, WordTable[kTeensBase + u]);
   } else if (u != 0) {
-    end = AppendWordOvershooting<kShortMove>(end, WordTable[kUnitsBase + u]);
+    end = AppendWord(end, WordTable[kUnitsBase + u]);
   }
   return static_cast<std::size_t>(end - out);
 }

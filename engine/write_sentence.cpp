@@ -40,7 +40,7 @@ char16_t *WriteWholePart(double wholePart, char16_t *out) {
   const char16_t *const start = out;
   for (std::uint32_t g = count; g-- > 0;) {
     if (groups[g] == 0) continue;
-    if (out != start) out = AppendWord(out, kSpace);
+    if (out != start) *out++ = kSpace.text[0];
     out += SpellGroup(groups[g], out);
     out = AppendWord(out, WordTable[kScaleBase + g]);
   }

@@ -26,12 +26,14 @@ constexpr std::size_t kLongestSentenceUnits = kNegative.length +
                                               kLongestPhraseUnits;
 
 // Storage for any sentence as it is written: the longest one, and what the
-// fixed-size moves of its last group may write past its end.
-constexpr std::size_t kSentenceBufferUnits = kLongestSentenceUnits + kGroupOvershootUnits;
+// move of a word's whole slot (AppendWord) may write past the sentence's
+// end, at most one slot.
+constexpr std::size_t kSentenceBufferUnits = kLongestSentenceUnits + kWordUnits;
 
 // Writes the sentence for an amount (sign, whole part in words, fraction
 // phrase) at `out`, which holds kSentenceBufferUnits units, without a
-// terminator, and returns its length. `places` above MaxPlaces counts as
+// terminator, and returns its length; the units past it are left over from
+// the moves. `places` above MaxPlaces counts as
 // MaxPlaces.
 std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);
 

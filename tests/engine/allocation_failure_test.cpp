@@ -93,17 +93,15 @@ TEST(AllocationFailure, EveryAllocationOfMixedAmounts) {
 }
 
 // One amount touching the phrase, several groups and the block, with the
-// count of allocations it must make: the block alone; the narrow export
-// counts from the start of its own call, through the wide call inside it,
-// and adds its own block.
+// count of allocations it must make: the block alone, for either export.
 TEST(AllocationFailure, CountsEveryAllocationOfTheCall) {
   const std::string sentence = "one billion five hundred million and 25 / 100";
   EXPECT_EQ(ExpectEveryFailurePoint(kExports[0], 1500000000.25, 2, sentence), 1u);
-  EXPECT_EQ(ExpectEveryFailurePoint(kExports[1], 1500000000.25, 2, sentence), 2u);
+  EXPECT_EQ(ExpectEveryFailurePoint(kExports[1], 1500000000.25, 2, sentence), 1u);
 }
 
 // A conversion that writes less than the whole text gives a null handle,
-// never a cut sentence, and frees both blocks.
+// never a cut sentence, and frees its block.
 TEST(AllocationFailure, NarrowExportFailedConversion) {
   hooks::FailConversion(true);
   HGLOBAL block = TranslateNumberToWords(1234.56, 2, 0);

@@ -20,7 +20,7 @@ std::string Spelled(std::uint32_t n) {
   const std::size_t length = SpellGroup(n, storage);
   EXPECT_LE(length, kLongestGroupUnits) << n;
   if (length > kLongestGroupUnits) return "<too long>";
-  for (std::size_t i = length + kGroupOvershootUnits; i < kStorage; ++i)
+  for (std::size_t i = length + kWordUnits; i < kStorage; ++i)
     EXPECT_EQ(storage[i], kUntouched) << "group " << n << " wrote unit " << i << ", past "
                                       << length << " units and the overshoot allowed";
   return Ascii(storage, length);

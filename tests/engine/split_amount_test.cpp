@@ -56,15 +56,15 @@ TEST(SplitAmount, ScalesByExactPowersOfTen) {
   }
 }
 
-// The phrase as written into storage of the longest phrase's size, which it
-// must fill no further than its length.
+// The phrase as written into storage with room to spare, of which it may
+// fill no more than its length and one word slot.
 std::string Phrase(double fraction, std::uint32_t places) {
-  char16_t storage[kLongestPhraseUnits + 8];
+  char16_t storage[kLongestPhraseUnits + kWordUnits + 8];
   for (char16_t &unit : storage) unit = u'#';
   const std::size_t length = BuildFractionPhrase(fraction, places, storage);
   EXPECT_LE(length, kLongestPhraseUnits);
   if (length > kLongestPhraseUnits) return "<too long>";
-  for (std::size_t i = length; i < sizeof storage / sizeof storage[0]; ++i)
+  for (std::size_t i = length + kWordUnits; i < sizeof storage / sizeof storage[0]; ++i)
     EXPECT_EQ(storage[i], u'#') << "unit " << i << " past the phrase";
   return std::string(storage, storage + length);
 }

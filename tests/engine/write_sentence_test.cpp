@@ -25,7 +25,7 @@ std::string Written(double value, std::uint32_t places) {
   const std::size_t length = WriteSentence(value, places, storage);
   EXPECT_LE(length, kLongestSentenceUnits) << value << " places " << places;
   if (length > kLongestSentenceUnits) return "<too long>";
-  for (std::size_t i = length + kGroupOvershootUnits; i < kSentenceBufferUnits + kSpare; ++i) {
+  for (std::size_t i = length + kWordUnits; i < kSentenceBufferUnits + kSpare; ++i) {
     EXPECT_EQ(storage[i], kUntouched) << value << " places " << places << ": unit " << i
                                       << " written past the sentence's " << length;
   }

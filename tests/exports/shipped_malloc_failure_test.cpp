@@ -110,8 +110,8 @@ TEST(ShippedMallocFailure, ThreadsCountTheirOwn) {
     EXPECT_TRUE(problems[t].empty()) << "thread " << t << ":\n" << Joined(problems[t]);
 }
 
-// The allocations of one call as the library makes them: the block alone;
-// the narrow call adds its own block to the wide one it converts.
+// The allocations of one call as the library makes them: the block alone,
+// for either export.
 TEST(ShippedMallocFailure, CountsTheLibrarysOwnAllocations) {
   WarmUp();
   heap::StartCounting(0);
@@ -123,7 +123,7 @@ TEST(ShippedMallocFailure, CountsTheLibrarysOwnAllocations) {
   heap::StartCounting(0);
   HGLOBAL narrow = TranslateNumberToWords(1500000000.25, 2, 0);
   heap::StopCounting();
-  EXPECT_EQ(heap::Attempted(), 2u);
+  EXPECT_EQ(heap::Attempted(), 1u);
   EXPECT_EQ(TakeNarrowBlockText(narrow), "one billion five hundred million and 25 / 100");
 }
 
