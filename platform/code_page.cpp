@@ -4,9 +4,6 @@
 #include <emmintrin.h>
 
 #include "windows_services.h"
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-#include "allocation_hooks.h"
-#endif
 
 namespace {
 
@@ -42,10 +39,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength,
     return 0;
   // Whole runs of 16 or 8 units, the last one ending with the text and
   // overlapping the one before; a text of under 8 units one by one.
-  int n = wideLength;
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-  if (roriravedev::hooks::ConversionFails()) n /= 2;
-#endif
+  const int n = wideLength;
   if (n >= 16) {
     for (int i = 0; i + 16 < n; i += 16) Convert16(wide + i, narrow + i);
     Convert16(wide + n - 16, narrow + n - 16);
