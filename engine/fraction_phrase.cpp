@@ -1,9 +1,31 @@
 #include "fraction_phrase.h"
 
-#include "copy_units.h"
+#include "append_word.h"
 #include "whole_double_shortcuts.h"
 
 namespace roriravedev {
+namespace {
+
+// " / 1" followed by 0 to MaxPlaces zeros, each a word of its own, built
+// at compile time; one too long for its slot does not compile.
+struct Denominators {
+  Word forPlaces[MaxPlaces + 1];
+};
+
+constexpr Denominators MakeDenominators() {
+  Denominators denominators{};
+  for (std::uint32_t places = 0; places <= MaxPlaces; ++places) {
+    Word &word = denominators.forPlaces[places];
+    word = kOver;
+    for (std::uint32_t i = 0; i < places; ++i) word.text[word.length++] = kDenominatorZero;
+    word.text[word.length] = 0;  // a terminator still fits the slot
+  }
+  return denominators;
+}
+
+constexpr Denominators kDenominators = MakeDenominators();
+
+}  // namespace
 
 std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
   char16_t *digits = AppendWord(out, kAnd);
@@ -20,8 +42,7 @@ std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char
       rest /= 10;
     }
   }
-  char16_t *end = AppendWord(digits + places, kOver);
-  for (std::uint32_t i = 0; i < places; ++i) *end++ = kDenominatorZero;
+  char16_t *end = AppendWord(digits + places, kDenominators.forPlaces[places]);
   return static_cast<std::size_t>(end - out);
 }
 

@@ -1,30 +1,74 @@
 #include "spell_group.h"
 
-#include "copy_units.h"
+#include "append_word.h"
 
 namespace roriravedev {
+namespace {
+
+// The two halves of a group's words, joined once, at compile time, from
+// the vocabulary: "one hundred" to "nine hundred", and the words of 0 to 99
+// ("", "one", "ten", "nineteen", "twenty", "twenty-one", "ninety-nine").
+// A group is then at most two moves and a space.
+struct GroupWords {
+  Word hundreds[10];
+  Word belowHundred[100];
+};
+
+// `first` then `second`; a joined word longer than its slot does not
+// compile.
+constexpr Word Joined(const Word &first, const Word &second) {
+  Word word{};
+  for (std::size_t i = 0; i < first.length; ++i) word.text[i] = first.text[i];
+  for (std::size_t i = 0; i < second.length; ++i) word.text[first.length + i] = second.text[i];
+  word.length = first.length + second.length;
+  word.text[word.length] = 0;  // a terminator still fits the slot
+  return word;
+}
+
+constexpr GroupWords MakeGroupWords() {
+  GroupWords words{};
+  for (unsigned h = 1; h <= 9; ++h) words.hundreds[h] = Joined(WordTable[kUnitsBase + h], kHundred);
+  for (unsigned n = 1; n <= 99; ++n) {
+    const unsigned t = n / 10, u = n % 10;
+    if (t == 0) {
+      words.belowHundred[n] = WordTable[kUnitsBase + u];
+    } else if (t == 1) {
+      words.belowHundred[n] = WordTable[kTeensBase + u];
+    } else if (u == 0) {
+      words.belowHundred[n] = WordTable[kTensBase + t];
+    } else {
+      words.belowHundred[n] =
+          Joined(Joined(WordTable[kTensBase + t], kHyphen), WordTable[kUnitsBase + u]);
+    }
+  }
+  return words;
+}
+
+constexpr GroupWords kGroupWords = MakeGroupWords();
+
+constexpr std::size_t LongestOf(const Word *words, unsigned count) {
+  std::size_t longest = 0;
+  for (unsigned i = 0; i < count; ++i)
+    if (words[i].length > longest) longest = words[i].length;
+  return longest;
+}
+
+static_assert(LongestOf(kGroupWords.hundreds, 10) + kSpace.length +
+                      LongestOf(kGroupWords.belowHundred, 100) <=
+                  kLongestGroupUnits,
+              "kLongestGroupUnits bounds every group");
+
+}  // namespace
 
 std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
-  const std::uint32_t tens = n / 10;
-  const std::uint32_t h = tens / 10;
-  const std::uint32_t t = tens - h * 10;
-  const std::uint32_t u = n - tens * 10;
-
+  const std::uint32_t h = n / 100;
+  const std::uint32_t rest = n - h * 100;
   char16_t *end = out;
   if (h != 0) {
-    end = AppendWord(end, WordTable[kUnitsBase + h]);
-    end = AppendWord(end, kHundred);
-    if (t != 0 || u != 0) *end++ = kSpace.text[0];
+    end = AppendWord(end, kGroupWords.hundreds[h]);
+    if (rest != 0) *end++ = kSpace.text[0];
   }
-  if (t >= 2) {
-    end = AppendWord(end, WordTable[kTensBase + t]);
-    if (u != 0) *end++ = kHyphen.text[0];
-  }
-  if (t == 1) {
-    end = AppendWord(end, WordTable[kTeensBase + u]);
-  } else if (u != 0) {
-    end = AppendWord(end, WordTable[kUnitsBase + u]);
-  }
+  end = AppendWord(end, kGroupWords.belowHundred[rest]);
   return static_cast<std::size_t>(end - out);
 }
 

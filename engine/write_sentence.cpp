@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "copy_units.h"
+#include "append_word.h"
 #include "split_amount.h"
 
 namespace roriravedev {
