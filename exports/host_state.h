@@ -41,6 +41,19 @@ inline void LeaveCall(const HostState &host) {
   *host.errnoPlace = host.errnoValue;
 }
 
+// An export's whole call: `Spell` (an opaque call, so that nothing of the
+// amount is computed before the FPU is set) between the two. Always inlined
+// into the export, so that nothing, not even a copy of the amount, comes
+// before EnterCall.
+template <HGLOBAL (*Spell)(double, UINT)>
+__attribute__((always_inline)) inline HGLOBAL KeepingHostState(double value, UINT places) {
+  HostState host;
+  EnterCall(host);
+  HGLOBAL block = Spell(value, places);
+  LeaveCall(host);
+  return block;
+}
+
 }  // namespace roriravedev
 
 #endif

@@ -37,9 +37,5 @@ RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellNarrowUnderDefaultFpu(double value, UINT pl
 
 extern "C" RORIRAVEDEV_STACK_REALIGNING_EXPORT HGLOBAL WINAPI
 TranslateNumberToWords(double value, UINT places, UINT /*reserved*/) {
-  roriravedev::HostState host;
-  roriravedev::EnterCall(host);
-  HGLOBAL block = roriravedev::SpellNarrowUnderDefaultFpu(value, places);
-  roriravedev::LeaveCall(host);
-  return block;
+  return roriravedev::KeepingHostState<roriravedev::SpellNarrowUnderDefaultFpu>(value, places);
 }

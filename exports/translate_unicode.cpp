@@ -15,9 +15,5 @@ RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellUnderDefaultFpu(double value, UINT places) 
 
 extern "C" RORIRAVEDEV_STACK_REALIGNING_EXPORT HGLOBAL WINAPI
 TranslateNumberToWordsUnicode(double value, UINT places, UINT /*reserved*/) {
-  roriravedev::HostState host;
-  roriravedev::EnterCall(host);
-  HGLOBAL block = roriravedev::SpellUnderDefaultFpu(value, places);
-  roriravedev::LeaveCall(host);
-  return block;
+  return roriravedev::KeepingHostState<roriravedev::SpellUnderDefaultFpu>(value, places);
 }
