@@ -25,6 +25,10 @@ constexpr Denominators MakeDenominators() {
 
 constexpr Denominators kDenominators = MakeDenominators();
 
+static_assert(kAnd.length + MaxPlaces + kDenominators.forPlaces[MaxPlaces].length <=
+                  kLongestPhraseUnits,
+              "kLongestPhraseUnits bounds every phrase");
+
 }  // namespace
 
 std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
