@@ -33,8 +33,7 @@ constexpr std::size_t kSentenceBufferUnits = kLongestSentenceUnits + kWordUnits;
 // Writes the sentence for an amount (sign, whole part in words, fraction
 // phrase) at `out`, which holds kSentenceBufferUnits units, without a
 // terminator, and returns its length; the units past it are left over from
-// the moves. `places` above MaxPlaces counts as
-// MaxPlaces.
+// the moves. `places` above MaxPlaces counts as MaxPlaces.
 std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev
