@@ -1,14 +1,13 @@
 # The library, shipped and testable.
 #   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
-#   roriravedev_static the same code as a static library for the tests; off
-#                      Windows it carries the allocation failure hooks.
+#   roriravedev_static the same code as a static library for the tests
 
 set(RORIRAVEDEV_ENGINE_SOURCES
-  engine/wide_text.cpp
   engine/spell_group.cpp
   engine/split_amount.cpp
   engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
+  engine/write_sentence.cpp
   engine/spell_amount.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
@@ -76,10 +75,5 @@ endif()
 
 add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
 roriravedev_includes(roriravedev_static)
-if(NOT WIN32)
-  target_sources(roriravedev_static PRIVATE platform/allocation_hooks.cpp)
-  target_compile_definitions(roriravedev_static PUBLIC RORIRAVEDEV_ALLOCATION_HOOKS)
-  target_include_directories(roriravedev_static PUBLIC ${PROJECT_SOURCE_DIR}/platform)
-endif()
 target_include_directories(roriravedev_static PUBLIC
   ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/exports)

@@ -31,10 +31,10 @@ bool ReadPlaces(std::string_view text, UINT &places) {
   long long magnitude = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
-    if (magnitude <= MaxPlaces) magnitude = magnitude * 10 + (c - '0');
+    if (magnitude <= MaxPlacesArgument) magnitude = magnitude * 10 + (c - '0');
   }
   const long long value = negative ? -magnitude : magnitude;
-  if (value < MinPlaces || value > MaxPlaces) return false;
+  if (value < MinPlacesArgument || value > MaxPlacesArgument) return false;
   places = static_cast<UINT>(static_cast<std::uint64_t>(value));
   return true;
 }

@@ -19,8 +19,10 @@ bool ReadAmount(std::string_view text, double &amount);
 // pattern (so -1 becomes 4294967295). False for anything else.
 bool ReadPlaces(std::string_view text, UINT &places);
 
-constexpr long long MinPlaces = -2147483648LL;
-constexpr long long MaxPlaces = 4294967295LL;
+// The range of a places argument that spell takes: every signed and every
+// unsigned 32-bit value (the library itself uses at most 10 places).
+constexpr long long MinPlacesArgument = -2147483648LL;
+constexpr long long MaxPlacesArgument = 4294967295LL;
 
 }  // namespace spell
 
