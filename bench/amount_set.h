@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::bench {
 

@@ -10,7 +10,7 @@
 #include "amount_cases.h"
 #include "block_text.h"
 #include "mixed_amounts.h"
-#include "roriravedev.h"
+#include "windows_types.h"
 #include "test_size.h"
 
 namespace roriravedev {

@@ -12,7 +12,7 @@
 #include "amount_cases.h"
 #include "block_text.h"
 #include "failing_malloc.h"
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 namespace {
