@@ -76,6 +76,9 @@ package_missing_packages() {
     || missing+=(llvm)
   command -v fpc >/dev/null || missing+=(fp-compiler)
   command -v pkg-config >/dev/null || missing+=(pkgconf)
+  # The public header is compiled after X11's <X11/Xmd.h>, whose BOOL is its
+  # own.
+  [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
   echo "${missing[*]}"
 }
 

@@ -127,5 +127,26 @@ TEST(ShippedMallocFailure, CountsTheLibrarysOwnAllocations) {
   EXPECT_EQ(TakeNarrowBlockText(narrow), "one billion five hundred million and 25 / 100");
 }
 
+// The header's copies into a caller's buffer report the export's null
+// handle as -1, with an empty text, and leave nothing allocated.
+TEST(ShippedMallocFailure, CallerBufferCopiesGiveMinusOne) {
+  WarmUp();
+  char narrow[64] = "unchanged";
+  heap::StartCounting(1);
+  const int narrow_length = roriravedev_words(1234.56, 2, narrow, sizeof narrow);
+  heap::StopCounting();
+  EXPECT_EQ(narrow_length, -1);
+  EXPECT_EQ(narrow[0], '\0');
+  EXPECT_EQ(heap::Balance(), 0);
+
+  roriravedev_utf16 wide[64] = {u'u'};
+  heap::StartCounting(1);
+  const int wide_length = roriravedev_words_unicode(1234.56, 2, wide, 64);
+  heap::StopCounting();
+  EXPECT_EQ(wide_length, -1);
+  EXPECT_EQ(wide[0], u'\0');
+  EXPECT_EQ(heap::Balance(), 0);
+}
+
 }  // namespace
 }  // namespace roriravedev::test
