@@ -1,4 +1,4 @@
-"""roriravedev from Python (ctypes): amount_in_words(1234.56) is
+r"""roriravedev from Python (ctypes): amount_in_words(1234.56) is
 'one thousand two hundred thirty-four and 56 / 100'.
 
 The module loads the library from the file or folder that the environment
@@ -9,8 +9,11 @@ search the PATH or the current folder for a DLL that ctypes loads, so the
 module gives the DLL's folder to os.add_dll_directory.
 
 As a script it prints each amount of its command line in words, through
-the ANSI export and then the UTF-16 export:
-    python3 roriravedev.py 1234.56
+the ANSI export and then the UTF-16 export. From the folder of the unpacked
+package:
+    Linux:    RORIRAVEDEV_LIBRARY=lib python3 examples/python/roriravedev.py 1234.56
+    Windows:  set RORIRAVEDEV_LIBRARY=bin
+              py examples\python\roriravedev.py 1234.56
 """
 import ctypes
 import os

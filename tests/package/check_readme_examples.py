@@ -4,18 +4,38 @@ stand: each block after <!-- example: PATH --> is the file PATH (relative to
 the README's folder) byte for byte, and every file of the examples folder is
 quoted. The files are what the host tests build and run.
 
-check_readme_examples.py README EXAMPLES_DIR
+check_readme_examples.py README EXAMPLES_DIR [--update]
+
+--update: first rewrite each quoted block from its file.
 """
 import os
 import re
 import sys
 
 
-def main():
-    readme, examples = sys.argv[1], sys.argv[2]
+QUOTE = re.compile(r"(<!-- example: (\S+) -->\n(`{3,})[a-z]*\n)(.*?\n)(\3\n)", re.S)
+
+
+def update(readme, root):
+    """Rewrites each quoted block of README from its file."""
     with open(readme, encoding="utf-8") as file:
         text = file.read()
+
+    def quote(found):
+        with open(os.path.join(root, found.group(2)), encoding="utf-8") as file:
+            return found.group(1) + file.read() + found.group(5)
+
+    with open(readme, "w", encoding="utf-8") as file:
+        file.write(QUOTE.sub(quote, text))
+
+
+def main():
+    readme, examples = sys.argv[1], sys.argv[2]
     root = os.path.dirname(os.path.abspath(examples))
+    if "--update" in sys.argv[3:]:
+        update(readme, root)
+    with open(readme, encoding="utf-8") as file:
+        text = file.read()
     problems = []
     quoted = set()
     for marker in re.finditer(r"<!-- example: (\S+) -->\n", text):

@@ -200,11 +200,14 @@ def python_host(args):
     # Beside the library, with nothing set.
     beside = shutil.copy(module, os.path.join(root, "lib"))
     check_spelling([sys.executable, beside], env=environment)
-    # Where it stands in the package, through its variable: the folder, or
-    # the file itself.
-    for library in ("lib", os.path.join("lib", "libroriravedev.so.1")):
-        named = dict(environment, RORIRAVEDEV_LIBRARY=os.path.join(root, library))
-        check_spelling([sys.executable, module], env=named)
+    # Where it stands in the package, through its variable, as its
+    # docstring runs it; and with the variable naming the file itself.
+    line = command_in(module, "RORIRAVEDEV_LIBRARY=lib python3 ").replace(" 1234.56", "")
+    line = line.replace(" python3 ", f" {sys.executable} ", 1)
+    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], cwd=root, env=environment)
+    named = dict(environment,
+                 RORIRAVEDEV_LIBRARY=os.path.join(root, "lib", "libroriravedev.so.1"))
+    check_spelling([sys.executable, module], env=named)
     # Neither: a message that names the variable.
     result = subprocess.run([sys.executable, module, "1"], env=environment, capture_output=True,
                             text=True)
