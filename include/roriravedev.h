@@ -133,13 +133,20 @@ RORIRAVEDEV_API roriravedev_uint GlobalFlags(roriravedev_block block);
 #define RORIRAVEDEV_INLINE static __inline
 #endif
 
+/* A cast that C++ compilers take without an old-style-cast warning. */
+#ifdef __cplusplus
+#define RORIRAVEDEV_CAST(type, value) static_cast<type>(value)
+#else
+#define RORIRAVEDEV_CAST(type, value) ((type)(value))
+#endif
+
 /* What both share: the text of block, of units of unit_size bytes, copied
  * into buffer as above; the block is freed. */
 RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void *buffer,
                                                    size_t size, size_t unit_size)
 {
     const unsigned char *text;
-    unsigned char *out = (unsigned char *)buffer;
+    unsigned char *out = RORIRAVEDEV_CAST(unsigned char *, buffer);
     size_t length = 0, copied, i;
     int is_zero;
 
@@ -147,7 +154,7 @@ RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void
         memset(out, 0, unit_size);
     if (block == NULL)
         return -1;
-    text = (const unsigned char *)GlobalLock(block);
+    text = RORIRAVEDEV_CAST(const unsigned char *, GlobalLock(block));
     if (text == NULL) {
         GlobalFree(block);
         return -1;
@@ -166,7 +173,7 @@ RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void
     }
     GlobalUnlock(block);
     GlobalFree(block);
-    return (int)length;
+    return RORIRAVEDEV_CAST(int, length);
 }
 
 RORIRAVEDEV_INLINE int roriravedev_words(double value, roriravedev_uint places, char *buffer,
