@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::bench {
 

@@ -2,11 +2,12 @@
 # and the CPack archive of it:
 #   Windows  roriravedev-<version>-win32.zip (or -win64.zip):
 #            bin/roriravedev.dll, include/roriravedev.h, lib/roriravedev.def,
-#            lib/libroriravedev.dll.a, lib/roriravedev.lib, README.md
+#            lib/libroriravedev.dll.a, lib/roriravedev.lib, README.md,
+#            examples/
 #   Linux    roriravedev-<version>-linux-x86_64.tar.gz:
 #            lib/libroriravedev.so*, include/roriravedev.h,
 #            lib/pkgconfig/roriravedev.pc, lib/cmake/roriravedev/ (for
-#            find_package), README.md
+#            find_package), README.md, examples/
 # Made by cmake/MakePackage.cmake (scripts/package, and the package tests).
 
 set(RORIRAVEDEV_COMPONENT library)
@@ -15,6 +16,8 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(FILES include/roriravedev.h DESTINATION include COMPONENT ${RORIRAVEDEV_COMPONENT})
 install(FILES README-hosts.md DESTINATION . RENAME README.md COMPONENT ${RORIRAVEDEV_COMPONENT})
+# The host programs that README.md quotes, as files to start from.
+install(DIRECTORY examples/ DESTINATION examples COMPONENT ${RORIRAVEDEV_COMPONENT})
 
 if(WIN32)
   install(TARGETS roriravedev LIBRARY DESTINATION bin COMPONENT ${RORIRAVEDEV_COMPONENT})

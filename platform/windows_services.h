@@ -4,7 +4,7 @@
 #ifndef RORIRAVEDEV_PLATFORM_WINDOWS_SERVICES_H
 #define RORIRAVEDEV_PLATFORM_WINDOWS_SERVICES_H
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 #ifdef _WIN32
 typedef WCHAR WideUnit;  // 16 bits on Windows, like char16_t

@@ -15,8 +15,8 @@
 #include "block_text.h"
 #include "failing_malloc.h"
 #include "mixed_amounts.h"
-#include "roriravedev.h"
 #include "test_size.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 namespace {
@@ -151,6 +151,27 @@ TEST(ShippedMallocFailure, EachCallAllocatesItsBlockAlone) {
       GlobalFree(block);
     }
   }
+}
+
+// The header's copies into a caller's buffer report the export's null
+// handle as -1, with an empty text, and leave nothing allocated.
+TEST(ShippedMallocFailure, CallerBufferCopiesGiveMinusOne) {
+  WarmUp();
+  char narrow[64] = "unchanged";
+  heap::StartCounting(1);
+  const int narrow_length = roriravedev_words(1234.56, 2, narrow, sizeof narrow);
+  heap::StopCounting();
+  EXPECT_EQ(narrow_length, -1);
+  EXPECT_EQ(narrow[0], '\0');
+  EXPECT_EQ(heap::Balance(), 0);
+
+  roriravedev_utf16 wide[64] = {u'u'};
+  heap::StartCounting(1);
+  const int wide_length = roriravedev_words_unicode(1234.56, 2, wide, 64);
+  heap::StopCounting();
+  EXPECT_EQ(wide_length, -1);
+  EXPECT_EQ(wide[0], u'\0');
+  EXPECT_EQ(heap::Balance(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "amount_cases.h"
 #include "failing_malloc.h"
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 namespace {

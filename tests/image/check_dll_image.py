@@ -123,6 +123,9 @@ def check_no_import_library(build_tree, dll):
                 content = f.read()
         except FileNotFoundError:  # a temporary file of a test running meanwhile
             continue
+        # A copy of the DLL, of this build or an earlier one, is the DLL.
+        if os.path.basename(path) == want.DLL_FILE_NAME:
+            continue
         if content != image and pattern.search(content):
             failures.append(f"{path} names the export table's module")
     return failures

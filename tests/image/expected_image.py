@@ -22,9 +22,11 @@ MACHINES = {"i386": IMAGE_FILE_MACHINE_I386, "x86_64": IMAGE_FILE_MACHINE_AMD64}
 DLL_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
 # What a Windows program of ours may import, by file name; any program not
 # named here gets DLL_IMPORTS. The export tests read the version resource
-# through version.dll, a system DLL.
+# through version.dll, a system DLL; the test of the header's caller-buffer
+# copies links the library as a host does.
 PROGRAM_IMPORTS = {
     "export_tests.exe": DLL_IMPORTS | {"version.dll"},
+    "caller_buffer_test.exe": DLL_IMPORTS | {"roriravedev.dll"},
 }
 
 # libroriravedev.so

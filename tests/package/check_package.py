@@ -17,6 +17,7 @@ import zipfile
 
 WINDOWS = [
     "README.md",
+    "examples/*",
     "bin/roriravedev.dll",
     "include/roriravedev.h",
     "lib/libroriravedev.dll.a",
@@ -25,6 +26,7 @@ WINDOWS = [
 ]
 LINUX = [
     "README.md",
+    "examples/*",
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
     "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace {
 
