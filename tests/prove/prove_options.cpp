@@ -16,8 +16,8 @@ const char *const kUsage =
     "  --quick      every cent below 10^7, every k below 10^6 for the other\n"
     "               places, 10^6 random cents, the edges cut by 100\n"
     "  --range      every k from FROM to TO - 1 with PLACES places\n"
-    "  --cut N      every range divided by N (default 1; 100 for the whole\n"
-    "               proof on Windows)\n"
+    "  --cut N      every range divided by N (by default on Windows, the\n"
+    "               cents by 10 and the other ranges by 100)\n"
     "  --seed N     the random cents' seed\n"
     "  --jobs N     workers (default: one per core)\n"
     "  --json FILE  where the summary goes as JSON\n"
@@ -112,12 +112,15 @@ Plan MakePlan(const Options &options) {
     case Mode::Range: return RangePlan(options.places, options.from, options.to);
     case Mode::Full: break;
   }
+  constexpr std::uint64_t kEveryCent = 10'000'000'000;
+  if (options.cut != 0) return FullPlan(kEveryCent / options.cut, options.cut);
 #ifdef _WIN32
-  const std::uint64_t cut = 100;  // a tenth of the native proof's time per core under Wine
+  // Under Wine a call costs some six times as much: every cent below 10^9,
+  // the other ranges cut by 100.
+  return FullPlan(kEveryCent / 10, 100);
 #else
-  const std::uint64_t cut = 1;
+  return FullPlan(kEveryCent, 1);
 #endif
-  return FullPlan(options.cut != 0 ? options.cut : cut);
 }
 
 std::vector<std::string> ShareArguments(const Options &options) {

@@ -108,10 +108,10 @@ void AddEdges(Plan &plan, std::uint64_t side) {
 
 }  // namespace
 
-Plan FullPlan(std::uint64_t cut) {
+Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut) {
   Plan plan;
   plan.mode = "full";
-  AddDecimalRanges(plan, 10'000'000'000 / cut, 100'000'000 / cut);
+  AddDecimalRanges(plan, centsBelow, 100'000'000 / cut);
   AddEdges(plan, 1'000'000 / cut);
   return plan;
 }

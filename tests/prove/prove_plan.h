@@ -52,11 +52,12 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
   return band.kind == BandKind::Decimal ? band.first + item : item;
 }
 
-// The whole proof, every range divided by `cut`: every cent below 10^10 /
-// cut, every k below 10^8 / cut for the other places, 10^6 / cut doubles on
-// either side of 2^52 / 10^p and 2^53 / 10^p, and the whole doubles within
-// 10^6 / cut of 2^53 and 2^62, for every p from 0 to 10.
-Plan FullPlan(std::uint64_t cut);
+// The whole proof: every cent below `centsBelow` (10^10 for all of them)
+// and, with the other ranges divided by `cut`: every k below 10^8 / cut for
+// the other places, 10^6 / cut doubles on either side of 2^52 / 10^p and
+// 2^53 / 10^p, and the whole doubles within 10^6 / cut of 2^53 and 2^62, for
+// every p from 0 to 10.
+Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut);
 
 // The slice for every test run: every cent below 10^7 / cut, every k below
 // 10^6 / cut for the other places, 10^6 / cut random cents below 10^10, the
