@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "decimal_sentence.h"
+#include "double_bits.h"
 #include "double_arithmetic.h"
 #include "library_under_test.h"
 
@@ -16,12 +17,6 @@ using test::DecimalSentence;
 using test::TranslateFunction;
 
 const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 // A 64-bit mix of the seed and the draw's number, so that any chunk of the
 // draws can be made on its own.

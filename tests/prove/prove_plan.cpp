@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "double_bits.h"
+
 namespace roriravedev::prove {
 namespace {
 
@@ -18,12 +20,6 @@ std::uint64_t ChunkSize(BandKind kind) {
     case BandKind::Doubles: return 1u << 15;
   }
   return 1u << 15;
-}
-
-std::uint64_t Bits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 double PowerOfTen(std::uint32_t n) {

@@ -3,20 +3,10 @@
 #include <cinttypes>
 #include <cstring>
 
+#include "double_bits.h"
+
 namespace roriravedev::prove {
 namespace {
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t Bits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 bool ReadDifference(const std::string &line, Difference &difference) {
   const std::size_t first = line.find('\t');
