@@ -15,7 +15,7 @@
 #else
 #include <dlfcn.h>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 #define FAULTY_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
