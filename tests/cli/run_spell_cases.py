@@ -25,7 +25,10 @@ WORKERS = 4
 
 def as_bytes(text):
     """A string of the table, one byte per character; or a long one written
-    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST."""
+    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST;
+    or a list of those, one after the other."""
+    if isinstance(text, list):
+        return b"".join(as_bytes(piece) for piece in text)
     if isinstance(text, dict):
         return as_bytes(text["repeat"]) * text["times"] + as_bytes(text.get("then", ""))
     return text.encode("latin-1")
