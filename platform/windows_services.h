@@ -14,8 +14,6 @@ typedef WCHAR WideUnit;  // 16 bits on Windows, like char16_t
 typedef uint32_t DWORD;
 typedef char16_t WCHAR;
 typedef WCHAR WideUnit;
-typedef void *HMODULE;
-typedef HMODULE HINSTANCE;
 typedef const char *LPCSTR;
 typedef char *LPSTR;
 typedef const WCHAR *LPCWCH;
@@ -24,7 +22,6 @@ typedef BOOL *LPBOOL;
 #define TRUE 1
 #define FALSE 0
 #define CP_ACP 0u
-#define DLL_PROCESS_ATTACH 1u
 
 // Converts UTF-16 to the fixed single-byte page that stands in for the ANSI
 // code page: units below 0x100 map to the byte of the same value (so ASCII
@@ -35,9 +32,6 @@ typedef BOOL *LPBOOL;
 // unit.
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR narrow,
                         int narrowSize, LPCSTR defaultChar, LPBOOL usedDefaultChar);
-
-// There are no thread notifications to switch off here; succeeds.
-BOOL DisableThreadLibraryCalls(HMODULE module);
 #endif
 
 #endif
