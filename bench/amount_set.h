@@ -1,6 +1,7 @@
-// The amounts that every contender of the benchmark spells: a fixed, seeded
-// set, half cheque amounts with 2 places (whole parts of 1 to 12 digits),
-// half whole numbers of 1 to 12 digits with 0 places, shuffled together.
+// The amounts that every contender of both benchmark programs spells (the
+// native one and the Windows one): a fixed, seeded set, half cheque amounts
+// with 2 places (whole parts of 1 to 12 digits), half whole numbers of 1 to
+// 12 digits with 0 places, shuffled together.
 #ifndef RORIRAVEDEV_BENCH_AMOUNT_SET_H
 #define RORIRAVEDEV_BENCH_AMOUNT_SET_H
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::bench {
 
@@ -21,7 +22,9 @@ struct BenchAmount {
 
 constexpr std::size_t kAmountCount = 4096;
 
-// Built once, on first use, from the wide export itself.
+// Built once, on first use; the sentences come from the wide export of the
+// shipped library, reached as a host reaches it (on Windows the DLL beside
+// the program, through GetProcAddress).
 const std::vector<BenchAmount> &AmountSet();
 
 }  // namespace roriravedev::bench

@@ -25,6 +25,7 @@
 
 #include "amount_set.h"
 #include "contenders.h"
+#include "library_under_test.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -40,7 +41,7 @@ int CheckSet() {
   }
   int wrong = 0;
   for (const BenchAmount &amount : AmountSet()) {
-    HGLOBAL block = TranslateNumberToWords(amount.value, amount.places, 0);
+    HGLOBAL block = test::NarrowExport()(amount.value, amount.places, 0);
     const std::string narrow = block ? static_cast<const char *>(GlobalLock(block)) : "<null>";
     if (block) GlobalUnlock(block), GlobalFree(block);
 
@@ -61,7 +62,7 @@ int CheckSet() {
   return wrong == 0 ? 0 : 1;
 }
 
-int CountCalls(long passes, HGLOBAL(WINAPI *translate)(double, UINT, UINT)) {
+int CountCalls(long passes, test::TranslateFunction translate) {
   const std::vector<BenchAmount> &amounts = AmountSet();  // warms up on every amount
   CALLGRIND_ZERO_STATS;
   for (long pass = 0; pass < passes; ++pass)
@@ -94,7 +95,7 @@ int main(int argc, char **argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0) {
     const bool narrow = argc == 4 && std::strcmp(argv[3], "narrow") == 0;
     return CountCalls(std::strtol(argv[2], nullptr, 10),
-                      narrow ? &TranslateNumberToWords : &TranslateNumberToWordsUnicode);
+                      narrow ? roriravedev::test::NarrowExport() : roriravedev::test::WideExport());
   }
   AmountSet();
   RegisterContenders();

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "amount_set.h"
+#include "host_read.h"
+#include "library_under_test.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -18,16 +20,7 @@ std::size_t FirstIndex(const benchmark::State &state) {
 }
 
 template <typename Unit>
-std::size_t ReadText(HGLOBAL block) {
-  const auto *text = static_cast<const Unit *>(GlobalLock(block));
-  std::size_t n = 0;
-  while (text[n] != 0) ++n;
-  GlobalUnlock(block);
-  return n;
-}
-
-template <typename Unit>
-void HostCalls(benchmark::State &state, HGLOBAL(WINAPI *translate)(double, UINT, UINT)) {
+void HostCalls(benchmark::State &state, test::TranslateFunction translate) {
   const std::vector<BenchAmount> &amounts = AmountSet();
   std::size_t i = FirstIndex(state);
   for (auto _ : state) {
@@ -41,9 +34,9 @@ void HostCalls(benchmark::State &state, HGLOBAL(WINAPI *translate)(double, UINT,
 
 }  // namespace
 
-void Wide(benchmark::State &state) { HostCalls<char16_t>(state, &TranslateNumberToWordsUnicode); }
+void Wide(benchmark::State &state) { HostCalls<char16_t>(state, test::WideExport()); }
 
-void Narrow(benchmark::State &state) { HostCalls<char>(state, &TranslateNumberToWords); }
+void Narrow(benchmark::State &state) { HostCalls<char>(state, test::NarrowExport()); }
 
 void Icu(benchmark::State &state) {
   const std::vector<BenchAmount> &amounts = AmountSet();

@@ -1,20 +1,18 @@
 # The library, shipped and testable.
 #   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
-#   roriravedev_static the same code as a static library for the tests; off
-#                      Windows it carries the allocation failure hooks.
+#   roriravedev_static the same code as a static library for the tests
 
 set(RORIRAVEDEV_ENGINE_SOURCES
-  engine/wide_text.cpp
   engine/spell_group.cpp
   engine/split_amount.cpp
   engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
+  engine/write_sentence.cpp
   engine/spell_amount.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
   exports/translate_unicode.cpp
   exports/translate_narrow.cpp
-  exports/dll_main.cpp
 )
 if(WIN32)
   set(RORIRAVEDEV_PLATFORM_SOURCES)
@@ -22,7 +20,6 @@ else()
   set(RORIRAVEDEV_PLATFORM_SOURCES
     platform/global_memory.cpp
     platform/code_page.cpp
-    platform/library_loading.cpp
   )
 endif()
 set(RORIRAVEDEV_SOURCES
@@ -40,9 +37,23 @@ if(WIN32)
   # A MODULE library makes no import library: one made from the .def would
   # name the export table's module, not the file that hosts load. Those for
   # hosts come from cmake/ImportLibraries.cmake.
-  add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES}
+  add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
     ${RORIRAVEDEV_LINK_DEF})
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
+  # No C runtime start-up code: the DLL's entry is its own DllMain. The
+  # toolchain's start-up code brings a TLS directory, and a module with one
+  # cannot switch off its thread notifications. Without it nothing runs
+  # static constructors or destructors or exit-time registrations, so the
+  # DLL has none, nor thread_local data or C++ exceptions; and it imports
+  # functions only, since no start-up code patches data imports.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(RORIRAVEDEV_DLL_ENTRY _DllMain@12)
+  else()
+    set(RORIRAVEDEV_DLL_ENTRY DllMain)
+  endif()
+  target_compile_options(roriravedev PRIVATE -fno-exceptions)
+  target_link_options(roriravedev PRIVATE
+    -nostartfiles -Wl,-e,${RORIRAVEDEV_DLL_ENTRY} -Wl,--disable-auto-import)
 else()
   add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})
   set_target_properties(roriravedev PROPERTIES
@@ -73,13 +84,20 @@ if(NOT RORIRAVEDEV_SANITIZE)
     INTERPROCEDURAL_OPTIMIZATION ${RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION})
   target_compile_options(roriravedev PRIVATE -O3)
 endif()
+# The DLL's link, without start-up code, crashes GNU ld 2.40 when it runs
+# through the LTO plugin. Its whole-library optimisation runs through
+# collect2 instead: fat objects, handed to the link themselves, since
+# collect2 looks into no archive (and CMake's rule for MinGW puts them into
+# one).
+if(WIN32 AND RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION)
+  target_compile_options(roriravedev PRIVATE -ffat-lto-objects)
+  target_link_options(roriravedev PRIVATE -fno-use-linker-plugin)
+  string(REPLACE "-Wl,--whole-archive <OBJECT_DIR>/objects.a -Wl,--no-whole-archive" "<OBJECTS>"
+         CMAKE_CXX_CREATE_SHARED_MODULE "${CMAKE_CXX_CREATE_SHARED_MODULE}")
+  list(FILTER CMAKE_CXX_CREATE_SHARED_MODULE EXCLUDE REGEX "objects\\.a")
+endif()
 
 add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
 roriravedev_includes(roriravedev_static)
-if(NOT WIN32)
-  target_sources(roriravedev_static PRIVATE platform/allocation_hooks.cpp)
-  target_compile_definitions(roriravedev_static PUBLIC RORIRAVEDEV_ALLOCATION_HOOKS)
-  target_include_directories(roriravedev_static PUBLIC ${PROJECT_SOURCE_DIR}/platform)
-endif()
 target_include_directories(roriravedev_static PUBLIC
   ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/exports)

@@ -7,17 +7,18 @@
 #            bin/roriravedev.dll, include/roriravedev.h, lib/roriravedev.def,
 #            lib/libroriravedev.dll.a, lib/roriravedev.lib,
 #            lib/cmake/roriravedev/ (for find_package),
-#            lib/pkgconfig/roriravedev.pc, README.md, LICENSE
+#            lib/pkgconfig/roriravedev.pc, README.md, LICENSE, examples/
 #   Linux    roriravedev-<version>-linux-x86_64.tar.gz:
 #            lib/libroriravedev.so*, include/roriravedev.h,
 #            lib/cmake/roriravedev/, lib/pkgconfig/roriravedev.pc, README.md,
-#            LICENSE
+#            LICENSE, examples/
 # The binaries are the stripped ones of cmake/ShippedBinaries.cmake; their
 # debug files, with LICENSE, make the component debug_symbols, which
 # cmake/MakePackage.cmake packs into an archive of their own
 # (roriravedev-<version>-<system>-debug.zip or .tar.gz) whose files unpack
 # beside the binaries.
-# README.md (README-hosts.md) and LICENSE lie at the root of a package, and
+# README.md (README-hosts.md), LICENSE and examples/ (the host programs that
+# README.md quotes, as files to start from) lie at the root of a package, and
 # under share/doc/roriravedev in an install into a prefix.
 # Made by cmake/MakePackage.cmake (scripts/package, and the package tests).
 include(CMakePackageConfigHelpers)
@@ -38,6 +39,9 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documentatio
 install(FILES README-hosts.md DESTINATION . RENAME README.md
         COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
 install(FILES LICENSE DESTINATION . COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT documentation)
+install(DIRECTORY examples/ DESTINATION examples
+        COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
 
 # The library's folder: the DLL's on Windows, where programs find it.
 if(WIN32)

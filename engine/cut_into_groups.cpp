@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "whole_double.h"
+#include "whole_double_shortcuts.h"
 
 namespace roriravedev {
 namespace {
 
-// The remainder of a whole double by 1000 as a group number: truncated to a
-// 64-bit integer whose low 32 bits are kept. A NaN (the remainder of an
-// infinity) gives 0, the empty group.
+// The remainder of a whole double by 1000, a whole number from 0 to 999, as
+// a group number. A NaN (the remainder of an infinity) gives 0, the empty
+// group.
 std::uint32_t GroupNumber(double remainder) {
   if (std::isnan(remainder)) return 0;
-  return SmallWhole(remainder);  // 0 to 999: the low 32 bits of its 64-bit form
+  return SmallWhole(remainder);
 }
 
 // Writes the groups of n (below 2^31) from groups[count] on, at least one,

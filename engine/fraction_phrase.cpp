@@ -1,16 +1,38 @@
 #include "fraction_phrase.h"
 
-#include "whole_double.h"
-#include "word_table.h"
+#include "append_word.h"
+#include "whole_double_shortcuts.h"
 
 namespace roriravedev {
+namespace {
 
-WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::size_t *length) {
-  const std::size_t units = FractionPhraseLength(places);
-  WideText text = AllocateText(units + 1);
-  if (text == nullptr) return nullptr;
+// " / 1" followed by 0 to MaxPlaces zeros, each a word of its own, built
+// at compile time; one too long for its slot does not compile.
+struct Denominators {
+  Word forPlaces[MaxPlaces + 1];
+};
 
-  char16_t *digits = AppendWord(text, kAnd);
+constexpr Denominators MakeDenominators() {
+  Denominators denominators{};
+  for (std::uint32_t places = 0; places <= MaxPlaces; ++places) {
+    Word &word = denominators.forPlaces[places];
+    word = kOver;
+    for (std::uint32_t i = 0; i < places; ++i) word.text[word.length++] = kDenominatorZero;
+    word.text[word.length] = 0;  // a terminator still fits the slot
+  }
+  return denominators;
+}
+
+constexpr Denominators kDenominators = MakeDenominators();
+
+static_assert(kAnd.length + MaxPlaces + kDenominators.forPlaces[MaxPlaces].length <=
+                  kLongestPhraseUnits,
+              "kLongestPhraseUnits bounds every phrase");
+
+}  // namespace
+
+std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
+  char16_t *digits = AppendWord(out, kAnd);
   if (fractionValue == 0) {
     for (std::uint32_t i = 0; i < places; ++i) digits[i] = kPlaceholderDigit;
   } else {
@@ -24,11 +46,8 @@ WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::si
       rest /= 10;
     }
   }
-  char16_t *end = AppendWord(digits + places, kOver);
-  for (std::uint32_t i = 0; i < places; ++i) *end++ = kFillDigit;
-  *end = 0;
-  *length = units;
-  return text;
+  char16_t *end = AppendWord(digits + places, kDenominators.forPlaces[places]);
+  return static_cast<std::size_t>(end - out);
 }
 
 }  // namespace roriravedev

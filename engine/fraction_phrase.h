@@ -4,19 +4,21 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "wide_text.h"
+#include "split_amount.h"
+#include "word_table.h"
 
 namespace roriravedev {
 
-// " and 45 / 100": the fraction digits right-aligned in `places` characters
-// and padded with "0", or `places` times "x" for a zero fraction, over 1
-// followed by `places` zeros. `fractionValue` is whole and below 10 to the
-// power `places` (1 to 10). Returns a new heap text and its length through
-// `length`; nullptr when the storage cannot be had.
-WideText BuildFractionPhrase(double fractionValue, std::uint32_t places, std::size_t *length);
+// The phrase for MaxPlaces: " and ", the digits, " / 1", the zeros.
+constexpr std::size_t kLongestPhraseUnits = kAnd.length + MaxPlaces + kOver.length + MaxPlaces;
 
-// Length of that phrase for `places` (1 to 10).
-constexpr std::size_t FractionPhraseLength(std::uint32_t places) { return 9 + 2 * places; }
+// Writes " and 45 / 100" at `out` and returns its length: the fraction
+// digits right-aligned in `places` characters and padded with "0", or
+// `places` times "x" for a zero fraction, over 1 followed by `places` zeros.
+// `fractionValue` is whole and below 10 to the power `places` (1 to
+// MaxPlaces). `out` must have room for the phrase plus kWordUnits units
+// (see AppendWord).
+std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev
 

@@ -1,70 +1,75 @@
 #include "spell_group.h"
 
-#include "word_table.h"
+#include "append_word.h"
 
 namespace roriravedev {
 namespace {
 
-// The words move into the buffer as fixed blocks, whatever their length:
-// the units and tens words and " hundred" as kShortMove units, the teens as
-// kLongMove; the units past a word are overwritten by what follows it.
-constexpr std::size_t kShortMove = 8;
-constexpr std::size_t kLongMove = 16;
+// The two halves of a group's words, joined once, at compile time, from
+// the vocabulary: "one hundred" to "nine hundred", and the words of 0 to 99
+// ("", "one", "ten", "nineteen", "twenty", "twenty-one", "ninety-nine").
+// A group is then at most two moves and a space.
+struct GroupWords {
+  Word hundreds[10];
+  Word belowHundred[100];
+};
 
-constexpr std::size_t Longest(unsigned first, unsigned last) {
+// `first` then `second`; a joined word longer than its slot does not
+// compile.
+constexpr Word Joined(const Word &first, const Word &second) {
+  Word word{};
+  for (std::size_t i = 0; i < first.length; ++i) word.text[i] = first.text[i];
+  for (std::size_t i = 0; i < second.length; ++i) word.text[first.length + i] = second.text[i];
+  word.length = first.length + second.length;
+  word.text[word.length] = 0;  // a terminator still fits the slot
+  return word;
+}
+
+constexpr GroupWords MakeGroupWords() {
+  GroupWords words{};
+  for (unsigned h = 1; h <= 9; ++h) words.hundreds[h] = Joined(WordTable[kUnitsBase + h], kHundred);
+  for (unsigned n = 1; n <= 99; ++n) {
+    const unsigned t = n / 10, u = n % 10;
+    if (t == 0) {
+      words.belowHundred[n] = WordTable[kUnitsBase + u];
+    } else if (t == 1) {
+      words.belowHundred[n] = WordTable[kTeensBase + u];
+    } else if (u == 0) {
+      words.belowHundred[n] = WordTable[kTensBase + t];
+    } else {
+      words.belowHundred[n] =
+          Joined(Joined(WordTable[kTensBase + t], kHyphen), WordTable[kUnitsBase + u]);
+    }
+  }
+  return words;
+}
+
+constexpr GroupWords kGroupWords = MakeGroupWords();
+
+constexpr std::size_t LongestOf(const Word *words, unsigned count) {
   std::size_t longest = 0;
-  for (unsigned i = first; i <= last; ++i)
-    if (WordTable[i].length > longest) longest = WordTable[i].length;
+  for (unsigned i = 0; i < count; ++i)
+    if (words[i].length > longest) longest = words[i].length;
   return longest;
 }
 
-constexpr std::size_t kLongestUnits = Longest(kUnitsBase + 1, kUnitsBase + 9);
-constexpr std::size_t kLongestTeens = Longest(kTeensBase, kTeensBase + 9);
-constexpr std::size_t kLongestTens = Longest(kTensBase + 2, kTensBase + 9);
-// Where the tens or teens word starts at the latest ("seven hundred "), and
-// where the units word after a tens word and "-" does.
-constexpr std::size_t kLatestTens = kLongestUnits + kHundred.length + 1;
-constexpr std::size_t kLatestUnits = kLatestTens + kLongestTens + 1;
-
-static_assert(kLongestUnits <= kShortMove && kLongestTens <= kShortMove &&
-                  kHundred.length <= kShortMove && kLongestTeens <= kLongMove,
-              "every word fits its move");
-static_assert(kLatestUnits + kShortMove <= kGroupBufferUnits &&
-                  kLatestTens + kLongMove <= kGroupBufferUnits,
-              "no move reaches past the buffer");
+static_assert(LongestOf(kGroupWords.hundreds, 10) + kSpace.length +
+                      LongestOf(kGroupWords.belowHundred, 100) <=
+                  kLongestGroupUnits,
+              "kLongestGroupUnits bounds every group");
 
 }  // namespace
 
-WideText SpellGroup(std::uint32_t n, std::size_t *length) {
-  const std::uint32_t tens = n / 10;
-  const std::uint32_t h = tens / 10;
-  const std::uint32_t t = tens - h * 10;
-  const std::uint32_t u = n - tens * 10;
-
-  char16_t buffer[kGroupBufferUnits];
-  char16_t *end = buffer;
+std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
+  const std::uint32_t h = n / 100;
+  const std::uint32_t rest = n - h * 100;
+  char16_t *end = out;
   if (h != 0) {
-    end = AppendShortWord<kShortMove>(end, WordTable[kUnitsBase + h]);
-    end = AppendShortWord<kShortMove>(end, kHundred);
-    if (t != 0 || u != 0) *end++ = kSpace.text[0];
+    end = AppendWord(end, kGroupWords.hundreds[h]);
+    if (rest != 0) *end++ = kSpace.text[0];
   }
-  if (t >= 2) {
-    end = AppendShortWord<kShortMove>(end, WordTable[kTensBase + t]);
-    if (u != 0) *end++ = kHyphen.text[0];
-  }
-  if (t == 1) {
-    end = AppendShortWord<kLongMove>(end, WordTable[kTeensBase + u]);
-  } else if (u != 0) {
-    end = AppendShortWord<kShortMove>(end, WordTable[kUnitsBase + u]);
-  }
-  *end = 0;
-
-  const std::size_t units = static_cast<std::size_t>(end - buffer);
-  WideText text = AllocateText(units + 1);
-  if (text == nullptr) return nullptr;
-  AppendUnits(text, buffer, units + 1);
-  *length = units;
-  return text;
+  end = AppendWord(end, kGroupWords.belowHundred[rest]);
+  return static_cast<std::size_t>(end - out);
 }
 
 }  // namespace roriravedev

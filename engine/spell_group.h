@@ -1,22 +1,30 @@
 #ifndef RORIRAVEDEV_ENGINE_SPELL_GROUP_H
 #define RORIRAVEDEV_ENGINE_SPELL_GROUP_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-#include "wide_text.h"
+#include "word_table.h"
 
 namespace roriravedev {
 
-// Longest group text ("seven hundred seventy-seven" and the like) is 27
-// units; the buffer keeps room to spare.
-constexpr std::size_t kGroupBufferUnits = 31;
+constexpr std::size_t kLongestUnitsWord = LongestWord(kUnitsBase + 1, kUnitsBase + 9);
+constexpr std::size_t kLongestTeen = LongestWord(kTeensBase, kTeensBase + 9);
+constexpr std::size_t kLongestTensWord = LongestWord(kTensBase + 2, kTensBase + 9);
 
-// Spells n (0 to 999) in words: "three hundred five", "twenty-one"; the
-// group 0 is the empty text. Returns a new heap text of exactly its length
-// plus the terminator, and its length through `length`; nullptr when the
-// storage cannot be had.
-WideText SpellGroup(std::uint32_t n, std::size_t *length);
+// The longest group text: a units word, " hundred", a space, then a tens
+// word, "-" and a units word, or a teen ("seven hundred seventy-seven" and
+// the like: 27 units).
+constexpr std::size_t kLongestGroupUnits =
+    kLongestUnitsWord + kHundred.length + kSpace.length +
+    std::max(kLongestTensWord + kHyphen.length + kLongestUnitsWord, kLongestTeen);
+
+// Writes n (0 to 999) in words at `out` ("three hundred five", "twenty-one";
+// the group 0 writes nothing) and returns the text's length. Each word goes
+// in as a move of its whole slot (AppendWord), so `out` must have room for
+// that length plus kWordUnits units, which whatever follows overwrites.
+std::size_t SpellGroup(std::uint32_t n, char16_t *out);
 
 }  // namespace roriravedev
 

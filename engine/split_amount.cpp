@@ -2,13 +2,17 @@
 
 #include <cmath>
 
-#include "whole_double.h"
+#include "whole_double_shortcuts.h"
 
 namespace roriravedev {
+namespace {
 
-const double kPowersOfTen[MaxPlaces + 1] = {
+// 10 to the power 0 .. MaxPlaces, each exact as a double.
+constexpr double kPowersOfTen[MaxPlaces + 1] = {
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
 };
+
+}  // namespace
 
 SplitParts SplitAmount(double value, std::uint32_t places) {
   // A NaN is unordered with its floor; it counts as whole here.

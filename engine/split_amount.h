@@ -7,9 +7,6 @@ namespace roriravedev {
 
 constexpr std::uint32_t MaxPlaces = 10;
 
-// 10 to the power 0 .. MaxPlaces, each exact as a double.
-extern const double kPowersOfTen[MaxPlaces + 1];
-
 struct SplitParts {
   double wholePart;
   double fractionValue;  // whole-valued, below 10 to the power places

@@ -1,10 +1,30 @@
-// The fixed English vocabulary and the joining texts of a sentence.
+// The fixed English vocabulary and the joining texts of a sentence, each in
+// a slot of its own with its length, so that appending one is a copy of a
+// known size.
 #ifndef RORIRAVEDEV_ENGINE_WORD_TABLE_H
 #define RORIRAVEDEV_ENGINE_WORD_TABLE_H
 
-#include "wide_text.h"
+#include <cstddef>
 
 namespace roriravedev {
+
+// A constant word in a slot of kWordUnits units, zero after its text, so
+// that it can also be moved as a fixed-size block whatever its length.
+constexpr std::size_t kWordUnits = 16;
+
+struct Word {
+  char16_t text[kWordUnits];
+  std::size_t length;
+};
+
+template <std::size_t N>
+constexpr Word MakeWord(const char16_t (&text)[N]) {
+  static_assert(N <= kWordUnits, "a word fills at most its slot, terminator included");
+  Word word{};
+  for (std::size_t i = 0; i + 1 < N; ++i) word.text[i] = text[i];
+  word.length = N - 1;
+  return word;
+}
 
 // Runs of the table, each indexed by a digit or a group number plus its base.
 constexpr unsigned kUnitsBase = 0;   // "zero" .. "nine"
@@ -42,8 +62,25 @@ inline constexpr Word kSpace = MakeWord(u" ");
 inline constexpr Word kHyphen = MakeWord(u"-");
 inline constexpr Word kAnd = MakeWord(u" and ");
 inline constexpr Word kOver = MakeWord(u" / 1");
+// Each place of a zero fraction; the zeros after the denominator's 1.
 inline constexpr char16_t kPlaceholderDigit = u'x';
-inline constexpr char16_t kFillDigit = u'0';
+inline constexpr char16_t kDenominatorZero = u'0';
+
+// The lengths of the longest and of the shortest word of WordTable[first]
+// to WordTable[last].
+constexpr std::size_t LongestWord(unsigned first, unsigned last) {
+  std::size_t longest = 0;
+  for (unsigned i = first; i <= last; ++i)
+    if (WordTable[i].length > longest) longest = WordTable[i].length;
+  return longest;
+}
+
+constexpr std::size_t ShortestWord(unsigned first, unsigned last) {
+  std::size_t shortest = kWordUnits;
+  for (unsigned i = first; i <= last; ++i)
+    if (WordTable[i].length < shortest) shortest = WordTable[i].length;
+  return shortest;
+}
 
 }  // namespace roriravedev
 

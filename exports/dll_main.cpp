@@ -1,3 +1,5 @@
+// The DLL's entry, which the link makes the image's entry point itself: no
+// C runtime start-up code runs before it or around it.
 #include "windows_services.h"
 
 // Loading only switches off the thread notifications, which the library has

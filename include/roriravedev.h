@@ -42,7 +42,9 @@
  *   calls that a host needs to read and free the block (GlobalLock,
  *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, GlobalAlloc),
  *   declared below. Its narrow text uses a fixed single-byte page whose
- *   first 128 codes are ASCII.
+ *   first 128 codes are ASCII. There the header declares no Windows type
+ *   name (BOOL, UINT, HGLOBAL and the like), so that it sits beside any
+ *   other header: the calls take the types below, of the same ABI.
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
@@ -54,30 +56,51 @@
 #define RORIRAVEDEV_VERSION_PATCH 0
 #define RORIRAVEDEV_VERSION_STRING "1.0.0"
 
+#include <stddef.h>
+#include <string.h>
+
+/* The types of the calls, by the same names on every system:
+ *   roriravedev_block  the handle of a global memory block (HGLOBAL)
+ *   roriravedev_uint   a 32-bit unsigned integer (UINT)
+ *   roriravedev_bool   an int that is 0 for false (BOOL)
+ *   roriravedev_utf16  a 16-bit unit of UTF-16 text (WCHAR; off Windows
+ *                      char16_t in C++ and uint16_t in C)
+ *   RORIRAVEDEV_CALL   the exports' calling convention (WINAPI)
+ * On Windows they are the <windows.h> types themselves. */
 #ifdef _WIN32
 #include <windows.h>
+typedef HGLOBAL roriravedev_block;
+typedef UINT roriravedev_uint;
+typedef BOOL roriravedev_bool;
+typedef WCHAR roriravedev_utf16;
+#define RORIRAVEDEV_CALL WINAPI
 #define RORIRAVEDEV_API
+#define RORIRAVEDEV_GMEM_MOVEABLE GMEM_MOVEABLE
+#define RORIRAVEDEV_GMEM_ZEROINIT GMEM_ZEROINIT
+#define RORIRAVEDEV_GMEM_LOCKCOUNT GMEM_LOCKCOUNT
+#define RORIRAVEDEV_GMEM_INVALID_HANDLE GMEM_INVALID_HANDLE
 #else
-#include <stddef.h>
 #include <stdint.h>
 
-typedef void *HGLOBAL;
-typedef uint32_t UINT;
-typedef size_t SIZE_T;
-typedef int BOOL;
-typedef void *LPVOID;
-#ifndef WINAPI
-#define WINAPI
+typedef void *roriravedev_block;
+typedef uint32_t roriravedev_uint;
+typedef int roriravedev_bool;
+#ifdef __cplusplus
+typedef char16_t roriravedev_utf16;
+#else
+typedef uint16_t roriravedev_utf16;
 #endif
-#define GMEM_MOVEABLE 0x0002u
-#define GMEM_ZEROINIT 0x0040u
-#define GMEM_LOCKCOUNT 0x00FFu
-#define GMEM_INVALID_HANDLE 0x8000u
+#define RORIRAVEDEV_CALL
 #if defined(__GNUC__)
 #define RORIRAVEDEV_API __attribute__((visibility("default")))
 #else
 #define RORIRAVEDEV_API
 #endif
+/* GlobalAlloc's flags and GlobalFlags' result, with Windows' values. */
+#define RORIRAVEDEV_GMEM_MOVEABLE 0x0002u
+#define RORIRAVEDEV_GMEM_ZEROINIT 0x0040u
+#define RORIRAVEDEV_GMEM_LOCKCOUNT 0x00FFu
+#define RORIRAVEDEV_GMEM_INVALID_HANDLE 0x8000u
 #endif
 
 #ifdef __cplusplus
@@ -85,23 +108,96 @@ extern "C" {
 #endif
 
 /* The sentence as null-terminated UTF-16 (ordinal 2). */
-RORIRAVEDEV_API HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
-                                                             UINT reserved);
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateNumberToWordsUnicode(
+    double value, roriravedev_uint places, roriravedev_uint reserved);
 /* The same sentence as 8-bit text in the ANSI code page (ordinal 1): one
  * byte per character, in a block of 2 * n + 1 bytes for n characters, every
  * byte after the text zero. */
-RORIRAVEDEV_API HGLOBAL WINAPI TranslateNumberToWords(double value, UINT places, UINT reserved);
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateNumberToWords(
+    double value, roriravedev_uint places, roriravedev_uint reserved);
 
 #ifndef _WIN32
 /* Global memory, as on Windows: a handle is not the block's address; lock it
  * to get the address. */
-RORIRAVEDEV_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
-RORIRAVEDEV_API LPVOID GlobalLock(HGLOBAL block);
-RORIRAVEDEV_API BOOL GlobalUnlock(HGLOBAL block);
-RORIRAVEDEV_API HGLOBAL GlobalFree(HGLOBAL block);
-RORIRAVEDEV_API SIZE_T GlobalSize(HGLOBAL block);
-RORIRAVEDEV_API UINT GlobalFlags(HGLOBAL block);
+RORIRAVEDEV_API roriravedev_block GlobalAlloc(roriravedev_uint flags, size_t bytes);
+RORIRAVEDEV_API void *GlobalLock(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_bool GlobalUnlock(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_block GlobalFree(roriravedev_block block);
+RORIRAVEDEV_API size_t GlobalSize(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_uint GlobalFlags(roriravedev_block block);
 #endif
+
+/* The sentence in the caller's buffer, as snprintf gives a text: it calls
+ * the export, copies at most size - 1 units of the sentence into buffer
+ * (bytes for roriravedev_words, UTF-16 units for roriravedev_words_unicode)
+ * and terminates it whenever size > 0, then frees the block. It returns the
+ * length of the whole sentence in units, its terminator not counted: a
+ * result of size or more means that the buffer held only the start. With
+ * size 0 nothing is written and buffer may be null, which asks for the
+ * length alone. It returns -1, with an empty text in buffer, when the export
+ * returns null (memory pressure) or its block cannot be locked. Defined here,
+ * inline: the library exports no such function. */
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define RORIRAVEDEV_INLINE static inline
+#else
+#define RORIRAVEDEV_INLINE static __inline
+#endif
+
+/* A cast that C++ compilers take without an old-style-cast warning. */
+#ifdef __cplusplus
+#define RORIRAVEDEV_CAST(type, value) static_cast<type>(value)
+#else
+#define RORIRAVEDEV_CAST(type, value) ((type)(value))
+#endif
+
+/* What both share: the text of block, of units of unit_size bytes, copied
+ * into buffer as above; the block is freed. */
+RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void *buffer,
+                                                   size_t size, size_t unit_size)
+{
+    const unsigned char *text;
+    unsigned char *out = RORIRAVEDEV_CAST(unsigned char *, buffer);
+    size_t length = 0, copied, i;
+    int is_zero;
+
+    if (size > 0)
+        memset(out, 0, unit_size);
+    if (block == NULL)
+        return -1;
+    text = RORIRAVEDEV_CAST(const unsigned char *, GlobalLock(block));
+    if (text == NULL) {
+        GlobalFree(block);
+        return -1;
+    }
+    for (;; length++) {
+        is_zero = 1;
+        for (i = 0; i < unit_size; i++)
+            is_zero &= text[length * unit_size + i] == 0;
+        if (is_zero)
+            break;
+    }
+    if (size > 0) {
+        copied = length < size ? length : size - 1;
+        memcpy(out, text, copied * unit_size);
+        memset(out + copied * unit_size, 0, unit_size);
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return RORIRAVEDEV_CAST(int, length);
+}
+
+RORIRAVEDEV_INLINE int roriravedev_words(double value, roriravedev_uint places, char *buffer,
+                                         size_t size)
+{
+    return roriravedev_copy_block_text(TranslateNumberToWords(value, places, 0), buffer, size, 1);
+}
+
+RORIRAVEDEV_INLINE int roriravedev_words_unicode(double value, roriravedev_uint places,
+                                                 roriravedev_utf16 *buffer, size_t size)
+{
+    return roriravedev_copy_block_text(TranslateNumberToWordsUnicode(value, places, 0), buffer,
+                                       size, sizeof(roriravedev_utf16));
+}
 
 #ifdef __cplusplus
 }

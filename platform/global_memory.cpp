@@ -7,9 +7,6 @@
 #include <cstring>
 
 #include "windows_services.h"
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-#include "allocation_hooks.h"
-#endif
 
 namespace {
 
@@ -30,9 +27,6 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
   if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~kSupportedFlags) != 0 || bytes == 0 ||
       bytes > SIZE_MAX - sizeof(BlockHeader))
     return nullptr;
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-  if (!roriravedev::hooks::AllocationAllowed()) return nullptr;
-#endif
   // malloc, then zero the caller's bytes: calloc would take glibc's slower
   // path, which bypasses its per-thread cache of small blocks.
   void *raw = std::malloc(sizeof(BlockHeader) + bytes);
@@ -41,9 +35,6 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
   header->size = bytes;
   header->locks = 0;
   if (flags & GMEM_ZEROINIT) std::memset(header + 1, 0, bytes);
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-  roriravedev::hooks::CountBlock(+1);
-#endif
   return header;
 }
 
@@ -64,9 +55,6 @@ BOOL GlobalUnlock(HGLOBAL block) {
 HGLOBAL GlobalFree(HGLOBAL block) {
   if (block == nullptr) return nullptr;
   std::free(HeaderOf(block));
-#ifdef RORIRAVEDEV_ALLOCATION_HOOKS
-  roriravedev::hooks::CountBlock(-1);
-#endif
   return nullptr;
 }
 

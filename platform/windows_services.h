@@ -4,7 +4,7 @@
 #ifndef RORIRAVEDEV_PLATFORM_WINDOWS_SERVICES_H
 #define RORIRAVEDEV_PLATFORM_WINDOWS_SERVICES_H
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 #ifdef _WIN32
 typedef WCHAR WideUnit;  // 16 bits on Windows, like char16_t
@@ -14,8 +14,6 @@ typedef WCHAR WideUnit;  // 16 bits on Windows, like char16_t
 typedef uint32_t DWORD;
 typedef char16_t WCHAR;
 typedef WCHAR WideUnit;
-typedef void *HMODULE;
-typedef HMODULE HINSTANCE;
 typedef const char *LPCSTR;
 typedef char *LPSTR;
 typedef const WCHAR *LPCWCH;
@@ -24,21 +22,16 @@ typedef BOOL *LPBOOL;
 #define TRUE 1
 #define FALSE 0
 #define CP_ACP 0u
-#define DLL_PROCESS_DETACH 0u
-#define DLL_PROCESS_ATTACH 1u
-#define DLL_THREAD_ATTACH 2u
-#define DLL_THREAD_DETACH 3u
 
 // Converts UTF-16 to the fixed single-byte page that stands in for the ANSI
 // code page: units below 0x100 map to the byte of the same value (so ASCII
-// maps to itself), anything else to the default character ('?' unless one
-// is given). A length of 0 is refused; -1 means up to and with the
-// terminator; an output size of 0 asks for the size needed.
+// maps to itself), anything else to '?'. Takes what the narrow export
+// passes, and returns 0 for anything else: CP_ACP, no flags, an explicit
+// length of at least 1, an output of at least that size, no default
+// character and no flag for its use. Returns the bytes written, one per
+// unit.
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR narrow,
                         int narrowSize, LPCSTR defaultChar, LPBOOL usedDefaultChar);
-
-// There are no thread notifications to switch off here; succeeds.
-BOOL DisableThreadLibraryCalls(HMODULE module);
 #endif
 
 #endif

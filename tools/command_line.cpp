@@ -39,7 +39,8 @@ const char *UsageText() {
          "  --help    print this and exit\n"
          "  --        end of options: what follows is AMOUNT [PLACES]\n"
          "Exit status: 0 all spelled, 1 the library returned no sentence, 2 bad input,\n"
-         "3 build or set-up failed.\n";
+         "3 build or set-up failed, 4 standard input could not be read or the output\n"
+         "could not be written.\n";
 }
 
 }  // namespace spell

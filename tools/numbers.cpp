@@ -1,24 +1,8 @@
 #include "numbers.h"
 
-#include <stdlib.h>
-
 #include <cstdint>
-#include <string>
 
 namespace spell {
-
-// The program never changes its locale, so strtod reads in the C locale.
-bool ReadAmount(std::string_view text, double &amount) {
-  // strtod would skip leading white space of its own (a form feed, say);
-  // only what it reads as part of the number may stand in the field.
-  if (text.empty() || text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r')) return false;
-  const std::string terminated(text);
-  char *end = nullptr;
-  const double value = strtod(terminated.c_str(), &end);
-  if (end != terminated.c_str() + terminated.size()) return false;
-  amount = value;
-  return true;
-}
 
 bool ReadPlaces(std::string_view text, UINT &places) {
   bool negative = false;
@@ -31,10 +15,10 @@ bool ReadPlaces(std::string_view text, UINT &places) {
   long long magnitude = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
-    if (magnitude <= MaxPlaces) magnitude = magnitude * 10 + (c - '0');
+    if (magnitude <= MaxPlacesArgument) magnitude = magnitude * 10 + (c - '0');
   }
   const long long value = negative ? -magnitude : magnitude;
-  if (value < MinPlaces || value > MaxPlaces) return false;
+  if (value < MinPlacesArgument || value > MaxPlacesArgument) return false;
   places = static_cast<UINT>(static_cast<std::uint64_t>(value));
   return true;
 }

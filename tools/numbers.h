@@ -4,13 +4,18 @@
 
 #include <string_view>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace spell {
 
-// The amount as strtod reads it in the C locale (decimal, exponent,
-// hexadecimal floating point, nan, inf, a sign), which must take the whole
-// text. Overflow and underflow keep strtod's value (1e999 is infinity).
+// The amount in the grammar of strtod in the C locale, which must take the
+// whole text: an optional sign, then a decimal number with an optional
+// exponent, a hexadecimal one ("0x", hexadecimal digits with an optional
+// point, an optional binary exponent "p"), "inf", "infinity", "nan" or
+// "nan(...)" with letters, digits and "_" between the parentheses, in any
+// case. The value is the double nearest to the number (ties to even), as
+// strtod gives it; a number too large is infinity (1e999), one too small
+// zero. The same on both builds, in time linear in the text's length.
 // False for anything else, the empty text included.
 bool ReadAmount(std::string_view text, double &amount);
 
@@ -19,8 +24,10 @@ bool ReadAmount(std::string_view text, double &amount);
 // pattern (so -1 becomes 4294967295). False for anything else.
 bool ReadPlaces(std::string_view text, UINT &places);
 
-constexpr long long MinPlaces = -2147483648LL;
-constexpr long long MaxPlaces = 4294967295LL;
+// The range of a places argument that spell takes: every signed and every
+// unsigned 32-bit value (the library itself uses at most 10 places).
+constexpr long long MinPlacesArgument = -2147483648LL;
+constexpr long long MaxPlacesArgument = 4294967295LL;
 
 }  // namespace spell
 

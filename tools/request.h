@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace spell {
 

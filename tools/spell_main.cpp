@@ -11,8 +11,13 @@
 int main(int argc, char **argv) {
   spell::PrepareProcess();
   const spell::Output output{
-      [](std::string_view line) { spell::WriteFlushedLine(stdout, line); },
-      [](std::string_view line) { spell::WriteFlushedLine(stderr, line); },
+      [](std::string_view line, std::string &failure) {
+        return spell::WriteFlushedLine(stdout, line, failure);
+      },
+      [](std::string_view line) {
+        std::string ignored;
+        spell::WriteFlushedLine(stderr, line, ignored);
+      },
   };
 
   const spell::Options options = spell::ReadOptions(argc, argv);
@@ -20,10 +25,7 @@ int main(int argc, char **argv) {
     output.message("spell: " + options.error);
     return spell::BadInput;
   }
-  if (options.help) {
-    std::fputs(spell::UsageText(), stdout);
-    return spell::AllSpelled;
-  }
+  if (options.help) return spell::PrintLines(spell::UsageText(), output);
 
   spell::Speller speller;
   std::string problem;

@@ -8,11 +8,22 @@ namespace spell {
 namespace {
 
 constexpr const char *AllocationFailure = "the library could not allocate the sentence";
+constexpr const char *CannotWrite = "spell: cannot write the output: ";
+constexpr const char *CannotRead = "spell: cannot read the input: ";
 
 struct Outcome {
   bool badInput = false;
   bool noSentence = false;
 };
+
+// One line on standard output; false, after saying why, when it could not
+// be written.
+bool Answer(std::string_view line, const Output &output) {
+  std::string failure;
+  if (output.sentence(line, failure)) return true;
+  output.message(CannotWrite + failure);
+  return false;
+}
 
 int StatusOf(const Outcome &outcome) {
   if (outcome.noSentence) return NoSentence;
@@ -20,7 +31,8 @@ int StatusOf(const Outcome &outcome) {
   return AllSpelled;
 }
 
-void SpellLine(std::string_view line, unsigned long long number, const Speller &speller,
+// False when its answer could not be written.
+bool SpellLine(std::string_view line, unsigned long long number, const Speller &speller,
                const Output &output, Outcome &outcome) {
   Request request;
   const Problem problem = ReadLineRequest(line, request);
@@ -35,7 +47,7 @@ void SpellLine(std::string_view line, unsigned long long number, const Speller &
     output.message(where + Quoted(LineContent(line)) + ": " + ProblemText(problem));
     outcome.badInput = true;
   }
-  output.sentence(sentence);
+  return Answer(sentence, output);
 }
 
 }  // namespace
@@ -46,23 +58,31 @@ int SpellLines(const ReadChunk &read, const Speller &speller, const Output &outp
   std::string pending;  // the start of a line whose newline has not come yet
   char buffer[1 << 16];
   for (;;) {
-    const std::size_t got = read(buffer, sizeof buffer);
+    std::string failure;
+    const std::size_t got = read(buffer, sizeof buffer, failure);
+    if (got == 0 && !failure.empty()) {
+      output.message(CannotRead + failure);
+      return CannotReadOrWrite;
+    }
     if (got == 0) break;
     std::string_view chunk(buffer, got);
     for (std::size_t newline; (newline = chunk.find('\n')) != std::string_view::npos;) {
       const std::string_view end = chunk.substr(0, newline);
+      bool answered;
       if (pending.empty()) {
-        SpellLine(end, ++number, speller, output, outcome);
+        answered = SpellLine(end, ++number, speller, output, outcome);
       } else {
         pending.append(end);
-        SpellLine(pending, ++number, speller, output, outcome);
+        answered = SpellLine(pending, ++number, speller, output, outcome);
         pending.clear();
       }
+      if (!answered) return CannotReadOrWrite;
       chunk.remove_prefix(newline + 1);
     }
     pending.append(chunk);
   }
-  if (!pending.empty()) SpellLine(pending, ++number, speller, output, outcome);
+  if (!pending.empty() && !SpellLine(pending, ++number, speller, output, outcome))
+    return CannotReadOrWrite;
   return StatusOf(outcome);
 }
 
@@ -84,8 +104,12 @@ int SpellOperands(const std::vector<std::string_view> &operands, const Speller &
     output.message(std::string("spell: ") + AllocationFailure);
     return NoSentence;
   }
-  output.sentence(sentence);
-  return AllSpelled;
+  return Answer(sentence, output) ? AllSpelled : CannotReadOrWrite;
+}
+
+int PrintLines(std::string_view text, const Output &output) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);  // Answer adds it
+  return Answer(text, output) ? AllSpelled : CannotReadOrWrite;
 }
 
 }  // namespace spell

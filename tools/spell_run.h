@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,28 +18,42 @@ enum ExitStatus : int {
   NoSentence = 1,  // the library returned null; wins over BadInput
   BadInput = 2,
   SetUpFailed = 3,
+  // Standard input could not be read or the output could not be written;
+  // wins over the rest.
+  CannotReadOrWrite = 4,
 };
 
 // Fills the buffer with up to size bytes of input as soon as some are
-// there; 0 at the end of the input.
-using ReadChunk = std::function<std::size_t(char *buffer, std::size_t size)>;
-// Writes one line and its newline, and flushes it.
-using WriteLine = std::function<void(std::string_view line)>;
+// there; 0 at the end of the input, and 0 with the reason in failure when
+// the input cannot be read.
+using ReadChunk = std::function<std::size_t(char *buffer, std::size_t size, std::string &failure)>;
+// Writes one line and its newline, and flushes it: false, with the reason
+// in failure, when that failed.
+using WriteLine = std::function<bool(std::string_view line, std::string &failure)>;
+// Writes one line and its newline to standard error, where a failure has
+// nowhere left to be reported.
+using WriteMessage = std::function<void(std::string_view line)>;
 
 struct Output {
-  WriteLine sentence;  // standard output
-  WriteLine message;   // standard error
+  WriteLine sentence;    // standard output
+  WriteMessage message;  // standard error
 };
 
 // Every line of the input gives exactly one output line, in order: the
 // sentence, or an empty line for a blank line, bad input or a null result.
-// The last line counts with or without its newline.
+// The last line counts with or without its newline. The first output line
+// that cannot be written ends the run with a message; so does a failed
+// read, once the lines before it are answered (a line that it cut short
+// is not one: it gets no answer).
 int SpellLines(const ReadChunk &read, const Speller &speller, const Output &output);
 
 // AMOUNT [PLACES] from the command line (one or two operands, as
 // ReadOptions leaves them): the sentence, or a message and no sentence line.
 int SpellOperands(const std::vector<std::string_view> &operands, const Speller &speller,
                   const Output &output);
+
+// Lines of text, each ending in a newline (the usage), on standard output.
+int PrintLines(std::string_view text, const Output &output);
 
 }  // namespace spell
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "request.h"
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace spell {
 

@@ -1,19 +1,72 @@
-"""Prints the figures of scripts/bench and writes them as JSON.
+"""Prints the figures of scripts/bench with their goals beside them and
+writes them as JSON. Goals are aims, not gates: a figure short of its goal
+is printed as such, and nothing fails.
 
-Arguments: the benchmark's JSON; callgrind's output for the wide export and
-the number of calls it saw; the same for the narrow export; and the summary
-file to write.
+  bench_summary.py BENCHMARK_JSON CALLGRIND_WIDE WIDE_CALLS CALLGRIND_NARROW NARROW_CALLS SUMMARY
+      the native run: Google Benchmark's JSON; callgrind's output for the
+      wide export and the number of calls it saw; the same for the narrow
+      export; and the summary file to write.
+  bench_summary.py --win32 PROGRAM_JSON SUMMARY
+      the Windows run: what roriravedev_bench_win32 printed (ns per call of
+      every round), and the summary file to write.
 
-Each contender's figure is the median real time per call. With n threads
-the benchmark reports the wall time of the threads' loops (each thread
-timing its own after a common start) over all their calls together, so
-ideal scaling divides the one-thread figure by n; the scaling is the
-fraction of that ideal reached."""
+Native: each contender's figure is the median real time per call. With n
+threads the benchmark reports the wall time of the threads' loops (each
+thread timing its own after a common start) over all their calls together,
+so ideal scaling divides the one-thread figure by n; the scaling is the
+fraction of that ideal reached.
+
+Windows: each contender's figure is its best round (the one least disturbed
+by the rest of the machine); the median of the rounds is kept beside it."""
 
 import json
+import os
+import platform
+import statistics
 import sys
+import time
 
-GOALS = {"icu_over_ours": 5.0, "ours_over_floor": 3.0, "scaling_of_floor": 0.9}
+# name: (kind, goal), kind "at least" or "at most".
+GOALS = {
+    "icu_over_ours": ("at least", 6.0),
+    "ours_over_floor": ("at most", 2.0),
+    "callgrind_instructions_per_wide_call": ("at most", 450.0),
+    "callgrind_instructions_per_narrow_call": ("at most", 500.0),
+    "scaling_of_floor": ("at least", 0.9),
+}
+WIN32_GOALS = {
+    "wide_over_floor": ("at most", 1.5),
+    "narrow_over_floor": ("at most", 1.6),
+}
+
+
+def goal_fields(goals, figures):
+    """The summary's goals (name: value) and whether each is met."""
+    met = {}
+    for name, (kind, goal) in goals.items():
+        met[name] = figures[name] >= goal if kind == "at least" else figures[name] <= goal
+    return {"goals": {name: goal for name, (_, goal) in goals.items()}, "goals_met": met}
+
+
+def beside(goals, name, figure):
+    kind, goal = goals[name]
+    met = figure >= goal if kind == "at least" else figure <= goal
+    return f"(goal {kind} {goal:g}: {'met' if met else 'not met'})"
+
+
+def measured_at():
+    return time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime())
+
+
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or None
 
 
 def medians(path):
@@ -37,8 +90,8 @@ def instructions(path):
     raise SystemExit("bench_summary: no totals in " + path)
 
 
-def main(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
-         summary_json):
+def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
+           summary_json):
     context, t = medians(benchmark_json)
     wide, narrow, icu, floor = (t[(n, 1)] for n in ("wide", "narrow", "icu", "floor"))
     threads = sorted(n for (name, n) in t if name == "wide")
@@ -66,32 +119,76 @@ def main(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_ca
         "scaling_of_floor": scaling("wide", top) / scaling("floor", top),
         "callgrind_instructions_per_wide_call": ir_per_call,
         "callgrind_instructions_per_narrow_call": narrow_ir_per_call,
-        "goals": GOALS,
-        "machine": {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")},
     }
+    summary.update(goal_fields(GOALS, summary))
+    summary["machine"] = {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")}
+    summary["machine"]["cpu"] = cpu_model()
+    summary["measured_at"] = measured_at()
     with open(summary_json, "w") as f:
         json.dump(summary, f, indent=2)
+
+    def goal(name):
+        return beside(GOALS, name, summary[name])
 
     print("ns per call (median, real time, one thread)")
     print(f"  wide export, host reads and frees  {wide:9.1f}")
     print(f"  narrow export, the same            {narrow:9.1f}")
     print(f"  ICU en-US spellout, whole part     {icu:9.1f}")
     print(f"  floor: calloc, copy, free          {floor:9.1f}")
-    print(f"ICU / ours   {icu / wide:6.2f}   (goal at least {GOALS['icu_over_ours']:g})")
-    print(f"ours / floor {wide / floor:6.2f}   (goal at most {GOALS['ours_over_floor']:g})")
+    print(f"ICU / ours   {icu / wide:6.2f}   {goal('icu_over_ours')}")
+    print(f"ours / floor {wide / floor:6.2f}   {goal('ours_over_floor')}")
     print("threads   wide ns/call  scaling   floor ns/call  scaling")
     for n in threads:
         print(f"  {n:2d}      {t[('wide', n)]:9.1f}   {scaling('wide', n):6.2f}"
               f"      {t[('floor', n)]:9.1f}   {scaling('floor', n):6.2f}")
     print(f"scaling at {top} threads: {scaling('wide', top):.2f} of ideal, the floor's "
           f"{scaling('floor', top):.2f}: {summary['scaling_of_floor']:.2f} of the floor's "
-          f"(goal at least {GOALS['scaling_of_floor']:g})")
+          f"{goal('scaling_of_floor')}")
     print(f"callgrind: {ir_per_call:.0f} instructions per call of the wide export "
-          f"({narrow_ir_per_call:.0f} of the narrow one)")
+          f"{goal('callgrind_instructions_per_wide_call')}")
+    print(f"callgrind: {narrow_ir_per_call:.0f} instructions per call of the narrow export "
+          f"{goal('callgrind_instructions_per_narrow_call')}")
     print(f"written: {benchmark_json}, {summary_json}")
 
 
+def win32(program_json, summary_json):
+    with open(program_json) as f:
+        run = json.load(f)
+    rounds = run["ns_per_call"]
+    best = {name: min(figures) for name, figures in rounds.items()}
+    summary = {
+        "ns_per_call": best,
+        "median_ns_per_call": {name: statistics.median(figures) for name, figures in rounds.items()},
+        "wide_over_floor": best["wide"] / best["wide_floor"],
+        "narrow_over_floor": best["narrow"] / best["narrow_floor"],
+        "amounts": run["amounts"],
+        "rounds": run["rounds"],
+        "calls_per_round": run["amounts"] * run["passes"],
+    }
+    summary.update(goal_fields(WIN32_GOALS, summary))
+    summary["machine"] = {"host_name": platform.node(), "num_cpus": os.cpu_count(),
+                          "cpu": cpu_model(), "load_avg": list(os.getloadavg())}
+    summary["measured_at"] = measured_at()
+    with open(summary_json, "w") as f:
+        json.dump(summary, f, indent=2)
+
+    median = summary["median_ns_per_call"]
+    print(f"roriravedev.dll (Win32) under Wine: ns per call, best of {run['rounds']} rounds "
+          f"of {summary['calls_per_round']} calls (median of the rounds)")
+    for name, label in (("wide", "wide export, host reads and frees"),
+                        ("wide_floor", "floor: GlobalAlloc 2(n + 1), copy, free"),
+                        ("narrow", "narrow export, the same"),
+                        ("narrow_floor", "floor: GlobalAlloc 2n + 1, copy, free")):
+        print(f"  {label:40s} {best[name]:8.1f}   ({median[name]:.1f})")
+    for name, label in (("wide_over_floor", "wide"), ("narrow_over_floor", "narrow")):
+        print(f"ours / floor, {label:6s} {summary[name]:6.2f}   {beside(WIN32_GOALS, name, summary[name])}")
+    print(f"written: {program_json}, {summary_json}")
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) == 4 and sys.argv[1] == "--win32":
+        win32(*sys.argv[2:])
+    elif len(sys.argv) == 7:
+        native(*sys.argv[1:])
+    else:
         raise SystemExit(__doc__)
-    main(*sys.argv[1:])

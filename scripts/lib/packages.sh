@@ -69,13 +69,20 @@ win64_missing_packages() {
 }
 
 # Prints the packages that the host packages and their host tests lack: the
-# import library tools, and the hosts that run here (pkg-config, Free Pascal).
+# import library tools, and the hosts that run here (pkg-config, Free Pascal,
+# mono).
 package_missing_packages() {
   local missing=()
   { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
     || missing+=(llvm)
   command -v fpc >/dev/null || missing+=(fp-compiler)
+  # The C# example runs on mono against the Linux library.
+  command -v mcs >/dev/null || missing+=(mono-mcs)
+  command -v mono >/dev/null || missing+=(mono-runtime)
   command -v pkg-config >/dev/null || missing+=(pkgconf)
+  # The public header is compiled after X11's <X11/Xmd.h>, whose BOOL is its
+  # own.
+  [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
   echo "${missing[*]}"
 }
 

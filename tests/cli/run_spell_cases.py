@@ -15,6 +15,7 @@ import os
 import selectors
 import subprocess
 import sys
+import threading
 import time
 
 PROCESS_TIMEOUT = 120  # seconds for one run of the program
@@ -24,7 +25,10 @@ WORKERS = 4
 
 def as_bytes(text):
     """A string of the table, one byte per character; or a long one written
-    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST."""
+    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST;
+    or a list of those, one after the other."""
+    if isinstance(text, list):
+        return b"".join(as_bytes(piece) for piece in text)
     if isinstance(text, dict):
         return as_bytes(text["repeat"]) * text["times"] + as_bytes(text.get("then", ""))
     return text.encode("latin-1")
@@ -46,10 +50,55 @@ def expected_of(case):
     return as_bytes(case.get("stdin", "")), case.get("stdout"), case["stderr"]
 
 
-def run_batch(program, args, stdin):
-    done = subprocess.run(program + args, input=stdin, capture_output=True,
-                          timeout=PROCESS_TIMEOUT)
+def redirected(program, redirect):
+    """The program started by the shell with a redirection of its own, such
+    as "> /dev/full" or ">&-" (standard output closed)."""
+    if not redirect:
+        return program
+    return ["/bin/sh", "-c", 'exec "$@" ' + redirect, "sh"] + program
+
+
+def run_batch(program, args, stdin, timeout):
+    done = subprocess.run(program + args, input=stdin, capture_output=True, timeout=timeout)
     return done.returncode, done.stdout, done.stderr
+
+
+def feed(process, stdin, endless):
+    """Writes stdin, or the piece endless over and over, until the program
+    stops reading."""
+    try:
+        if endless:
+            piece = as_bytes(endless) * 4096
+            while True:
+                process.stdin.write(piece)
+        else:
+            process.stdin.write(stdin)
+        process.stdin.close()
+    except (BrokenPipeError, ValueError, OSError):
+        pass
+
+
+def run_reader_that_stops(program, args, stdin, endless, lines, timeout):
+    """Reads the first lines of the program's output and closes its end of
+    the pipe, as `spell | head -1` does; the program must then end."""
+    process = subprocess.Popen(program + args, stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    writer = threading.Thread(target=feed, args=(process, stdin, endless), daemon=True)
+    writer.start()
+    selector = selectors.DefaultSelector()
+    selector.register(process.stdout, selectors.EVENT_READ)
+    try:
+        answers = b"".join(read_line(process, selector, time.monotonic() + LINE_TIMEOUT)
+                           for _ in range(lines))
+        selector.close()
+        process.stdout.close()
+        status = process.wait(timeout=timeout)
+        errors = process.stderr.read()
+    except Exception:
+        process.kill()
+        process.wait()
+        raise
+    return status, answers, errors
 
 
 def read_line(process, selector, deadline):
@@ -106,12 +155,33 @@ def read_to_end(process, deadline):
     return read[process.stdout], read[process.stderr]
 
 
+def error_matches(found, expected):
+    """Standard error against the expected lines, each exact or, written as
+    {"starts": TEXT}, a line that begins with TEXT (a reason that the C
+    runtimes word differently)."""
+    lines = found.split(b"\n")
+    if lines[-1] != b"" or len(lines) - 1 != len(expected):
+        return False
+    for line, want in zip(lines, expected):
+        if isinstance(want, dict):
+            if not line.startswith(as_bytes(want["starts"])):
+                return False
+        elif line != as_bytes(want):
+            return False
+    return True
+
+
 def failures_of(case, program, args):
     stdin, stdout, stderr = expected_of(case)
+    program = redirected(program, case.get("redirect"))
+    timeout = case.get("timeout", PROCESS_TIMEOUT)
     if case.get("dialogue"):
         status, out, err = run_dialogue(program, args, [row[0] for row in case["lines"]])
+    elif "reader_stops_after" in case:
+        status, out, err = run_reader_that_stops(program, args, stdin, case.get("stdin_endless"),
+                                                 case["reader_stops_after"], timeout)
     else:
-        status, out, err = run_batch(program, args, stdin)
+        status, out, err = run_batch(program, args, stdin, timeout)
     found = []
     if status != case["status"]:
         found.append("exit status %d, expected %d" % (status, case["status"]))
@@ -120,8 +190,8 @@ def failures_of(case, program, args):
     if "stdout_first" in case and out.split(b"\n")[0] != as_bytes(case["stdout_first"]):
         found.append("standard output begins %r\n    expected %r"
                      % (out.split(b"\n")[0], case["stdout_first"]))
-    if err != joined_lines(stderr):
-        found.append("standard error %r\n    expected %r" % (err, joined_lines(stderr)))
+    if not error_matches(err, stderr):
+        found.append("standard error %r\n    expected %r" % (err, stderr))
     return found
 
 

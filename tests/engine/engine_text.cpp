@@ -13,14 +13,17 @@ std::string Ascii(const char16_t *text, std::size_t length) {
 }
 
 std::string Spelled(std::uint32_t n) {
-  std::size_t length = 12345;
-  WideText text = SpellGroup(n, &length);
-  EXPECT_NE(text, nullptr);
-  if (text == nullptr) return "<missing>";
-  EXPECT_EQ(text[length], 0) << "terminator right after the text of " << n;
-  std::string spelled = Ascii(text, length);
-  ReleaseText(text);
-  return spelled;
+  constexpr std::size_t kStorage = 64;
+  constexpr char16_t kUntouched = u'#';
+  char16_t storage[kStorage];
+  for (char16_t &unit : storage) unit = kUntouched;
+  const std::size_t length = SpellGroup(n, storage);
+  EXPECT_LE(length, kLongestGroupUnits) << n;
+  if (length > kLongestGroupUnits) return "<too long>";
+  for (std::size_t i = length + kWordUnits; i < kStorage; ++i)
+    EXPECT_EQ(storage[i], kUntouched) << "group " << n << " wrote unit " << i << ", past "
+                                      << length << " units and the overshoot allowed";
+  return Ascii(storage, length);
 }
 
 }  // namespace roriravedev::test

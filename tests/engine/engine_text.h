@@ -11,9 +11,9 @@ namespace roriravedev::test {
 // `length` UTF-16 units as ASCII.
 std::string Ascii(const char16_t *text, std::size_t length);
 
-// SpellGroup(n) as a string, its heap text released; a failed test and
-// "<missing>" when the text is missing, a failed test when the terminator
-// does not stand right after the reported length.
+// SpellGroup(n) as a string; a failed test when its length passes
+// kLongestGroupUnits, or when it writes more than kWordUnits units
+// past its text.
 std::string Spelled(std::uint32_t n);
 
 }  // namespace roriravedev::test

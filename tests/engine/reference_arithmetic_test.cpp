@@ -1,11 +1,11 @@
 // The engine's arithmetic against a plain transcription of the double
-// arithmetic that defines the sentence: the split with floor, pow and fmod,
-// the group loop with fmod, floor and the constant 0.001, the fraction digits
-// of a fixed-point conversion. Wherever the engine computes a piece another
-// way (integer digits, say), it must give the same piece for every amount and
-// every count of places; these amounts reach across the whole range of
-// doubles and both sides of every threshold where a shortcut could stop
-// holding.
+// arithmetic that defines the sentence (tests/support/double_arithmetic.h):
+// the split with floor, pow and fmod, the group loop with fmod, floor and
+// the constant 0.001, the fraction digits of a fixed-point conversion.
+// Wherever the engine computes a piece another way (integer digits, say), it
+// must give the same piece for every amount and every count of places;
+// these amounts reach across the whole range of doubles and both sides of
+// every threshold where a shortcut could stop holding.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,68 +18,21 @@
 #include <vector>
 
 #include "block_text.h"
+#include "double_arithmetic.h"
 #include "test_size.h"
 #include "cut_into_groups.h"
-#include "engine_text.h"
 #include "spell_amount.h"
 #include "split_amount.h"
-#include "word_table.h"
 
 namespace roriravedev {
 namespace {
 
-// ---- The reference: each operation a double operation, as written. ----
-
-SplitParts ReferenceSplit(double value, std::uint32_t places) {
-  if (std::floor(value) == value || std::isnan(value)) return SplitParts{value, 0.0};
-  const double scale = std::pow(10.0, static_cast<double>(places));
-  const double rounded = std::floor(value * scale + 0.5);
-  return SplitParts{std::floor(rounded / scale), std::fmod(rounded, scale)};
-}
-
-std::vector<std::uint32_t> ReferenceGroups(double wholePart) {
-  std::vector<std::uint32_t> groups;
-  double w = wholePart;
-  while (groups.size() < MaxGroups) {
-    const double r = std::fmod(w, 1000.0);
-    w = std::floor((w - r) * 0.001);
-    groups.push_back(std::isnan(r) ? 0u
-                                   : static_cast<std::uint32_t>(static_cast<std::int64_t>(r)));
-    if (!(w > 0)) break;
-  }
-  return groups;
-}
-
-std::string ReferenceDigits(double fractionValue, std::uint32_t places) {
-  if (fractionValue == 0) return std::string(places, 'x');
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.0f", fractionValue);
-  const std::string text = digits;
-  return text.size() >= places ? text : std::string(places - text.size(), '0') + text;
-}
-
-std::string ReferenceSentence(double value, std::uint32_t places) {
-  const bool negative = !(value >= 0);
-  if (negative) value = -value;
-  if (places > MaxPlaces) places = MaxPlaces;
-  const SplitParts parts = ReferenceSplit(value, places);
-  const std::string phrase =
-      places == 0 ? ""
-                  : " and " + ReferenceDigits(parts.fractionValue, places) + " / 1" +
-                        std::string(places, '0');
-  if (parts.wholePart == 0 || std::isnan(parts.wholePart))
-    return (negative && places > 0 ? "negative " : "") + std::string("zero") + phrase;
-  const std::vector<std::uint32_t> groups = ReferenceGroups(parts.wholePart);
-  std::string words;
-  for (std::size_t g = groups.size(); g-- > 0;) {
-    const std::string group = test::Spelled(groups[g]);
-    if (group.empty()) continue;
-    if (!words.empty()) words += ' ';
-    words += group;
-    words += test::Ascii(WordTable[kScaleBase + g].text, WordTable[kScaleBase + g].length);
-  }
-  return (negative ? "negative " : "") + words + phrase;
-}
+// The reference: each operation a double operation, as written.
+using test::ReferenceGroups;
+using test::ReferenceSentence;
+using test::ReferenceSplit;
+static_assert(test::kReferenceMaxPlaces == MaxPlaces && test::kReferenceMaxGroups == MaxGroups,
+              "the reference limits the places and the groups as the engine does");
 
 // ---- The amounts. ----
 
@@ -185,7 +138,7 @@ TEST(ReferenceArithmetic, SplitMatchesForEveryCountOfPlaces) {
   for (double amount : amounts) {
     const double value = amount >= 0 ? amount : -amount;
     for (std::uint32_t places = 0; places <= MaxPlaces; ++places) {
-      const SplitParts expected = ReferenceSplit(value, places);
+      const test::ReferenceParts expected = ReferenceSplit(value, places);
       const SplitParts parts = SplitAmount(value, places);
       ASSERT_TRUE(Same(parts.wholePart, expected.wholePart) &&
                   Same(parts.fractionValue, expected.fractionValue))

@@ -61,7 +61,7 @@ TEST(SpellGroup, EveryGroupFromItsDigits) {
     longest = std::max(longest, spelled.size());
   }
   EXPECT_EQ(longest, 27u);
-  EXPECT_LT(longest, kGroupBufferUnits);
+  EXPECT_EQ(kLongestGroupUnits, longest) << "the bound that sizes the sentence is the longest";
 }
 
 TEST(WordTable, RunsAndScaleWords) {

@@ -44,20 +44,29 @@ TEST(SplitAmount, NaNAndInfinityAreNotRounded) {
   EXPECT_EQ(inf.fractionValue, 0);
 }
 
-TEST(SplitAmount, PowersOfTenAreExact) {
-  double power = 1;
-  for (std::uint32_t p = 0; p <= MaxPlaces; ++p, power *= 10) EXPECT_EQ(kPowersOfTen[p], power);
+// 10 to the power places, exactly: 7.75 at every count of places.
+TEST(SplitAmount, ScalesByExactPowersOfTen) {
+  EXPECT_EQ(SplitAmount(7.75, 0).wholePart, 8);
+  EXPECT_EQ(SplitAmount(7.75, 1).fractionValue, 8);
+  double fraction = 75;
+  for (std::uint32_t p = 2; p <= MaxPlaces; ++p, fraction *= 10) {
+    const SplitParts parts = SplitAmount(7.75, p);
+    EXPECT_EQ(parts.wholePart, 7) << "places " << p;
+    EXPECT_EQ(parts.fractionValue, fraction) << "places " << p;
+  }
 }
 
+// The phrase as written into storage with room to spare, of which it may
+// fill no more than its length and one word slot.
 std::string Phrase(double fraction, std::uint32_t places) {
-  std::size_t length = 0;
-  WideText text = BuildFractionPhrase(fraction, places, &length);
-  if (text == nullptr) return "<missing>";
-  std::string out;
-  for (std::size_t i = 0; text[i] != 0; ++i) out += static_cast<char>(text[i]);
-  EXPECT_EQ(out.size(), length);
-  ReleaseText(text);
-  return out;
+  char16_t storage[kLongestPhraseUnits + kWordUnits + 8];
+  for (char16_t &unit : storage) unit = u'#';
+  const std::size_t length = BuildFractionPhrase(fraction, places, storage);
+  EXPECT_LE(length, kLongestPhraseUnits);
+  if (length > kLongestPhraseUnits) return "<too long>";
+  for (std::size_t i = length + kWordUnits; i < sizeof storage / sizeof storage[0]; ++i)
+    EXPECT_EQ(storage[i], u'#') << "unit " << i << " past the phrase";
+  return std::string(storage, storage + length);
 }
 
 TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
@@ -68,6 +77,7 @@ TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
   EXPECT_EQ(Phrase(0, 10), " and xxxxxxxxxx / 10000000000");
   EXPECT_EQ(Phrase(9999999999, 10), " and 9999999999 / 10000000000");
   EXPECT_EQ(Phrase(1, 10), " and 0000000001 / 10000000000");
+  EXPECT_EQ(Phrase(0, MaxPlaces).size(), kLongestPhraseUnits);
 }
 
 // The digits are those of a fixed-point conversion of the whole double.
@@ -77,7 +87,7 @@ TEST(BuildFractionPhrase, DigitsMatchFixedPointConversion) {
     state ^= state << 13, state ^= state >> 7, state ^= state << 17;
     const std::uint32_t places = 1 + state % MaxPlaces;
     const double fraction = static_cast<double>((state >> 8) % 10000000000u) ;
-    const double value = std::fmod(fraction, kPowersOfTen[places]);
+    const double value = std::fmod(fraction, std::stod("1e" + std::to_string(places)));
     if (value == 0) continue;
     char digits[32];
     std::snprintf(digits, sizeof digits, "%0*.0f", static_cast<int>(places), value);

@@ -1,9 +1,11 @@
 // The shipped libroriravedev.so under memory pressure, with the real malloc
 // failing: for every k, the k-th allocation of an export call failing gives
-// a null handle and leaves nothing allocated; past the last allocation, the
-// exact sentence in a block of one allocation.
+// a null handle, leaves nothing allocated and leaves errno as the host had
+// it; past the last allocation, the exact sentence in a block of one
+// allocation, which is all that a call allocates.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -12,7 +14,9 @@
 #include "amount_cases.h"
 #include "block_text.h"
 #include "failing_malloc.h"
-#include "roriravedev.h"
+#include "mixed_amounts.h"
+#include "test_size.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 namespace {
@@ -30,51 +34,59 @@ const Export kExports[] = {
     {"TranslateNumberToWords", TranslateNumberToWords, NarrowBlockText},
 };
 
-// Every failure of every case, in words; empty when all held. Run on the
+// A host's errno that no call may change.
+constexpr int kHostErrno = 77;
+
+// Every failure of one call, in words, added to `problems`. Run on the
 // calling thread, whose counts are its own.
-std::vector<std::string> FailEveryAllocation() {
-  std::vector<std::string> problems;
-  auto report = [&](const Export &e, const AmountCase &c, std::uint64_t k,
-                    const std::string &what) {
+void FailEveryAllocation(const Export &e, double value, UINT places, const std::string &sentence,
+                         std::vector<std::string> &problems) {
+  auto report = [&](std::uint64_t k, const std::string &what) {
     std::ostringstream line;
-    line << e.name << "(" << c.value << ", " << c.places << ") failing allocation " << k << ": "
+    line << e.name << "(" << value << ", " << places << ") failing allocation " << k << ": "
          << what;
     problems.push_back(line.str());
   };
-  for (const Export &e : kExports) {
-    for (const AmountCase &c : AmountCases()) {
-      for (std::uint64_t k = 1;; ++k) {
-        heap::StartCounting(k);
-        HGLOBAL block = e.translate(c.value, c.places, 0);
-        heap::StopCounting();
-        const std::uint64_t attempted = heap::Attempted();
-        const long balance = heap::Balance();
-        if (attempted < k) {
-          // No k-th allocation: the call ran to the end.
-          if (attempted == 0) report(e, c, k, "no allocation seen: not interposed?");
-          if (block == nullptr) {
-            report(e, c, k, "null handle without a failure");
-            break;
-          }
-          if (balance != 1) report(e, c, k, "success leaves " + std::to_string(balance) +
-                                                " allocations, not the block alone");
-          const std::string text = e.text(block);
-          if (text != c.sentence) report(e, c, k, "sentence \"" + text + "\"");
-          heap::StartCounting(0);
-          GlobalFree(block);
-          heap::StopCounting();
-          if (heap::Balance() != -1) report(e, c, k, "GlobalFree did not release the block");
-          break;
-        }
-        if (block != nullptr) {
-          report(e, c, k, "a block despite the failure: \"" + e.text(block) + "\"");
-          GlobalFree(block);
-        } else if (balance != 0) {
-          report(e, c, k, std::to_string(balance) + " allocations left behind");
-        }
+  for (std::uint64_t k = 1;; ++k) {
+    heap::StartCounting(k);
+    errno = kHostErrno;
+    HGLOBAL block = e.translate(value, places, 0);
+    const int errnoAfter = errno;
+    heap::StopCounting();
+    const std::uint64_t attempted = heap::Attempted();
+    const long balance = heap::Balance();
+    if (errnoAfter != kHostErrno) report(k, "errno " + std::to_string(errnoAfter));
+    if (attempted < k) {
+      // No k-th allocation: the call ran to the end.
+      if (attempted == 0) report(k, "no allocation seen: not interposed?");
+      if (block == nullptr) {
+        report(k, "null handle without a failure");
+        return;
       }
+      if (balance != 1) report(k, "success leaves " + std::to_string(balance) +
+                                      " allocations, not the block alone");
+      const std::string text = e.text(block);
+      if (text != sentence) report(k, "sentence \"" + text + "\"");
+      heap::StartCounting(0);
+      GlobalFree(block);
+      heap::StopCounting();
+      if (heap::Balance() != -1) report(k, "GlobalFree did not release the block");
+      return;
+    }
+    if (block != nullptr) {
+      report(k, "a block despite the failure: \"" + e.text(block) + "\"");
+      GlobalFree(block);
+    } else if (balance != 0) {
+      report(k, std::to_string(balance) + " allocations left behind");
     }
   }
+}
+
+std::vector<std::string> FailEveryAllocationOfEveryCase() {
+  std::vector<std::string> problems;
+  for (const Export &e : kExports)
+    for (const AmountCase &c : AmountCases())
+      FailEveryAllocation(e, c.value, c.places, c.sentence, problems);
   return problems;
 }
 
@@ -92,7 +104,21 @@ void WarmUp() {
 
 TEST(ShippedMallocFailure, EveryAllocationOfEveryCase) {
   WarmUp();
-  const std::vector<std::string> problems = FailEveryAllocation();
+  const std::vector<std::string> problems = FailEveryAllocationOfEveryCase();
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
+}
+
+// Mixed amounts of every kind and count of places, whose sentence is the
+// one that the wide export gives when nothing fails.
+TEST(ShippedMallocFailure, EveryAllocationOfMixedAmounts) {
+  WarmUp();
+  std::vector<std::string> problems;
+  for (const AmountCall &call : MixedAmounts(Scaled(20000), 99)) {
+    const std::string sentence =
+        TakeBlockText(TranslateNumberToWordsUnicode(call.value, call.places, 0));
+    for (const Export &e : kExports) FailEveryAllocation(e, call.value, call.places, sentence, problems);
+    if (problems.size() > 20) break;
+  }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
 }
 
@@ -104,27 +130,48 @@ TEST(ShippedMallocFailure, ThreadsCountTheirOwn) {
   std::vector<std::vector<std::string>> problems(kThreads);
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&problems, t] { problems[t] = FailEveryAllocation(); });
+    threads.emplace_back([&problems, t] { problems[t] = FailEveryAllocationOfEveryCase(); });
   for (std::thread &thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t)
     EXPECT_TRUE(problems[t].empty()) << "thread " << t << ":\n" << Joined(problems[t]);
 }
 
-// The allocations of one call as the library makes them: the fraction
-// phrase, four group texts and the block; the narrow call adds its block.
-TEST(ShippedMallocFailure, CountsTheLibrarysOwnAllocations) {
+// The allocations of one call as the library makes them: the block alone,
+// for either export, whatever the amount.
+TEST(ShippedMallocFailure, EachCallAllocatesItsBlockAlone) {
   WarmUp();
-  heap::StartCounting(0);
-  HGLOBAL wide = TranslateNumberToWordsUnicode(1500000000.25, 2, 0);
-  heap::StopCounting();
-  EXPECT_EQ(heap::Attempted(), 6u);
-  EXPECT_EQ(TakeBlockText(wide), "one billion five hundred million and 25 / 100");
+  for (const Export &e : kExports) {
+    for (const AmountCase &c : AmountCases()) {
+      heap::StartCounting(0);
+      HGLOBAL block = e.translate(c.value, c.places, 0);
+      heap::StopCounting();
+      EXPECT_EQ(heap::Attempted(), 1u) << e.name << "(" << c.value << ", " << c.places << ")";
+      EXPECT_EQ(heap::Balance(), 1) << e.name << "(" << c.value << ", " << c.places << ")";
+      EXPECT_EQ(e.text(block), c.sentence);
+      GlobalFree(block);
+    }
+  }
+}
 
-  heap::StartCounting(0);
-  HGLOBAL narrow = TranslateNumberToWords(1500000000.25, 2, 0);
+// The header's copies into a caller's buffer report the export's null
+// handle as -1, with an empty text, and leave nothing allocated.
+TEST(ShippedMallocFailure, CallerBufferCopiesGiveMinusOne) {
+  WarmUp();
+  char narrow[64] = "unchanged";
+  heap::StartCounting(1);
+  const int narrow_length = roriravedev_words(1234.56, 2, narrow, sizeof narrow);
   heap::StopCounting();
-  EXPECT_EQ(heap::Attempted(), 7u);
-  EXPECT_EQ(TakeNarrowBlockText(narrow), "one billion five hundred million and 25 / 100");
+  EXPECT_EQ(narrow_length, -1);
+  EXPECT_EQ(narrow[0], '\0');
+  EXPECT_EQ(heap::Balance(), 0);
+
+  roriravedev_utf16 wide[64] = {u'u'};
+  heap::StartCounting(1);
+  const int wide_length = roriravedev_words_unicode(1234.56, 2, wide, 64);
+  heap::StopCounting();
+  EXPECT_EQ(wide_length, -1);
+  EXPECT_EQ(wide[0], u'\0');
+  EXPECT_EQ(heap::Balance(), 0);
 }
 
 }  // namespace

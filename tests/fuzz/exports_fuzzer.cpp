@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 #include "sentence_form.h"
 
 namespace {

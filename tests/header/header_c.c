@@ -5,18 +5,21 @@
 #include "roriravedev.h"
 #include "roriravedev.h" /* a second inclusion changes nothing */
 
-typedef HGLOBAL(WINAPI *TranslateFunction)(double value, UINT places, UINT reserved);
+typedef roriravedev_block(RORIRAVEDEV_CALL *TranslateFunction)(double value,
+                                                               roriravedev_uint places,
+                                                               roriravedev_uint reserved);
 
 /* A negative array size fails the build. */
-typedef char uint_has_32_bits[sizeof(UINT) == 4 ? 1 : -1];
+typedef char uint_has_32_bits[sizeof(roriravedev_uint) == 4 ? 1 : -1];
+typedef char utf16_unit_has_16_bits[sizeof(roriravedev_utf16) == 2 ? 1 : -1];
 
 int main(void) {
   TranslateFunction narrow = TranslateNumberToWords;
   TranslateFunction wide = TranslateNumberToWordsUnicode;
   /* What a host needs to read and free the block, Windows' own or, off
    * Windows, the library's. */
-  LPVOID(WINAPI * lock)(HGLOBAL) = GlobalLock;
-  BOOL(WINAPI * unlock)(HGLOBAL) = GlobalUnlock;
-  HGLOBAL(WINAPI * release)(HGLOBAL) = GlobalFree;
+  void *(RORIRAVEDEV_CALL * lock)(roriravedev_block) = GlobalLock;
+  roriravedev_bool(RORIRAVEDEV_CALL * unlock)(roriravedev_block) = GlobalUnlock;
+  roriravedev_block(RORIRAVEDEV_CALL * release)(roriravedev_block) = GlobalFree;
   return narrow == wide || lock == 0 || unlock == 0 || release == 0;
 }

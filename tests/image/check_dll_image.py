@@ -1,6 +1,7 @@
 """Checks roriravedev.dll and the Windows build tree as hosts and their
-builds see them: machine, export table, imports, version resource, and that
-no import library or other file points at the export table's module name.
+builds see them: machine, export table, imports, what loading it runs,
+version resource, and that no import library or other file points at the
+export table's module name.
 
 usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR i386|x86_64 VERSION
 """
@@ -14,11 +15,13 @@ import pefile
 
 import expected_image as want
 from check_report import run_checks
+from coff_symbols import coff_symbols
 from version_resource import parse_node
 
 RT_VERSION = 16
 IMAGE_FILE_DLL = 0x2000
 IMAGE_SCN_MEM_EXECUTE = 0x20000000
+IMAGE_DIRECTORY_ENTRY_TLS = 9
 # Wine's own state and CTest's logs are not build products.
 NOT_BUILT = {"wineprefix", "Testing"}
 
@@ -72,6 +75,41 @@ def check_imports(path, allowed):
     extra = sorted(set(imported_dlls(pe)) - allowed)
     name = os.path.basename(path)
     return [f"{name} imports {', '.join(extra)}"] if extra else []
+
+
+def check_load_behaviour(pe, machine):
+    """Loading the DLL runs its own entry and nothing else: no TLS directory
+    (static thread-local data or TLS callbacks, with which a module cannot
+    switch off its thread notifications), no constructors or destructors
+    (nothing would run them), no exit-time registration (it would run after
+    the DLL is gone)."""
+    failures = []
+    tls = pe.OPTIONAL_HEADER.DATA_DIRECTORY[IMAGE_DIRECTORY_ENTRY_TLS]
+    if tls.VirtualAddress or tls.Size:
+        failures.append(f"TLS directory at {tls.VirtualAddress:#x}, {tls.Size} bytes")
+    symbols = coff_symbols(pe)
+    if not symbols:
+        return failures + ["no symbol table to find the entry and the constructor lists"]
+    entry_name = want.DLL_ENTRY_SYMBOLS[machine]
+    section, value = symbols.get(entry_name, (0, 0))
+    entry_rva = pe.OPTIONAL_HEADER.AddressOfEntryPoint
+    if section < 1 or pe.sections[section - 1].VirtualAddress + value != entry_rva:
+        failures.append(f"the entry point {entry_rva:#x} is not {entry_name}")
+    word = 8 if machine == "x86_64" else 4
+    empty_list = b"\xff" * word + b"\0" * word  # the start marker, then the end marker
+    for name in want.CONSTRUCTOR_LISTS:
+        section, value = symbols.get(name, (0, 0))
+        if section < 1:
+            failures.append(f"no {name}")
+            continue
+        start = pe.sections[section - 1].VirtualAddress + value
+        if pe.get_data(start, 2 * word) != empty_list:
+            failures.append(f"{name} is not empty")
+    imported = {function.name.decode("ascii", "replace")
+                for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])
+                for function in entry.imports if function.name}
+    failures += [f"imports {name}" for name in sorted(imported & want.DLL_START_UP_IMPORTS)]
+    return failures
 
 
 def check_programs(programs_dir):
@@ -223,6 +261,7 @@ def main(arguments):
         ("machine", lambda: check_machine(pe, machine)),
         ("exports", lambda: check_exports(pe)),
         ("DLL imports", lambda: check_imports(dll, want.DLL_IMPORTS)),
+        ("load behaviour", lambda: check_load_behaviour(pe, machine)),
         ("program imports", lambda: check_programs(programs_dir)),
         ("no import library", lambda: check_no_import_library(build_tree, dll)),
         ("image version", lambda: check_image_version(pe, version)),

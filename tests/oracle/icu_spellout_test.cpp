@@ -22,7 +22,7 @@
 #include <string>
 
 #include "block_text.h"
-#include "roriravedev.h"
+#include "windows_types.h"
 #include "split_amount.h"
 #include "test_size.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the library as a packager would, from a fresh build tree, and
-builds the README's C++ host against the installed files:
+builds the C++ example that it installs against the installed files:
 
     cmake -S SOURCE -B build -DCMAKE_INSTALL_PREFIX=/opt/roriravedev
           -DCMAKE_INSTALL_LIBDIR=LIBDIR -DCMAKE_INSTALL_INCLUDEDIR=include/roriravedev
@@ -8,10 +8,11 @@ builds the README's C++ host against the installed files:
     DESTDIR=stage cmake --install build
 
 The staged prefix must hold exactly the library, its header, the CMake and
-pkg-config files in the folders given, and the README and the licence under
-share/doc/roriravedev; the exported target names its include folder once.
+pkg-config files in the folders given, and the README, the licence and the
+examples under share/doc/roriravedev; the exported target names its include
+folder once.
 
-check_install.py --source DIR --work DIR --readme README.md --libdir LIBDIR
+check_install.py --source DIR --work DIR --libdir LIBDIR
     [--cmake CMAKE] [--cxx-compiler CXX]
 
 LIBDIR is one that find_package searches under a prefix, other than lib:
@@ -29,6 +30,7 @@ from host_tests import Failure, run
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREFIX = "/opt/roriravedev"
 INCLUDEDIR = "include/roriravedev"
+DOCDIR = "share/doc/roriravedev"
 
 
 def project_version(build):
@@ -36,7 +38,8 @@ def project_version(build):
         return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", file.read(), re.M).group(1)
 
 
-def expected_files(version, libdir):
+def expected_files(source, version, libdir):
+    """The files of an install, the examples as the source tree has them."""
     major = version.split(".")[0]
     config = f"{libdir}/cmake/roriravedev"
     return sorted([
@@ -48,12 +51,14 @@ def expected_files(version, libdir):
         f"{config}/roriravedevConfigVersion.cmake",
         f"{config}/roriravedevTargets.cmake",
         f"{libdir}/pkgconfig/roriravedev.pc",
-        "share/doc/roriravedev/LICENSE",
-        "share/doc/roriravedev/README.md",
-    ])
+        f"{DOCDIR}/LICENSE",
+        f"{DOCDIR}/README.md",
+    ] + [f"{DOCDIR}/examples/{example}"
+         for example in installed_files(os.path.join(source, "examples"))])
 
 
 def installed_files(root):
+    """The files under ROOT, as paths relative to it."""
     return sorted(os.path.relpath(os.path.join(directory, name), root)
                   for directory, _, names in os.walk(root) for name in names)
 
@@ -62,7 +67,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--readme", required=True)
     parser.add_argument("--libdir", required=True)
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--cxx-compiler", default="c++")
@@ -81,7 +85,8 @@ def main():
         run([args.cmake, "--build", build])
         run([args.cmake, "--install", build], env=dict(os.environ, DESTDIR=stage))
         root = stage + PREFIX
-        found, expected = installed_files(root), expected_files(project_version(build), libdir)
+        found, expected = installed_files(root), expected_files(args.source, project_version(build),
+                                                             libdir)
         if found != expected:
             problems.append(f"installed {found}, expected {expected}")
 
@@ -91,11 +96,14 @@ def main():
         if includes != ["${PACKAGE_PREFIX_DIR}/" + INCLUDEDIR]:
             problems.append(f"the exported target's include folders: {includes}")
 
-        # The README's C++ host, through find_package and through pkg-config.
+        # The installed C++ example, through find_package and through
+        # pkg-config.
         for host in ("cmake-cxx", "pkg-config-cxx"):
             result = subprocess.run(
-                [sys.executable, os.path.join(HERE, "host_tests.py"), host, "--readme", args.readme,
-                 "--package", root, "--libdir", libdir, "--work", os.path.join(work, host),
+                [sys.executable, os.path.join(HERE, "host_tests.py"), host,
+                 "--package", root, "--libdir", libdir,
+                 "--examples", os.path.join(root, DOCDIR, "examples"),
+                 "--work", os.path.join(work, host),
                  "--cmake", args.cmake, "--compiler", args.cxx_compiler],
                 capture_output=True, text=True)
             if result.returncode != 0:

@@ -22,6 +22,7 @@ import zipfile
 WINDOWS = [
     "LICENSE",
     "README.md",
+    "examples/*",
     "bin/roriravedev.dll",
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
@@ -35,6 +36,7 @@ WINDOWS = [
 LINUX = [
     "LICENSE",
     "README.md",
+    "examples/*",
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
     "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",

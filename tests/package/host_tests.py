@@ -1,34 +1,43 @@
 #!/usr/bin/env python3
-"""Builds and runs the host programs of the host authors' README against an
-unpacked package, with the code taken from the README itself, so that what
-we tell hosts to write is what was run.
+"""Builds and runs the host programs of examples/ as the unpacked package
+holds them, each with the commands that its own comment gives, run in a
+copy of the package's folder: what we tell hosts to write and type is what
+was run. README-hosts.md quotes the same files (check_readme_examples.py).
 
 Each host program spells the amounts of host_amounts.txt given on its
 command line and prints, for each, the sentence of the ANSI export and then
 that of the UTF-16 export.
 
-host_tests.py HOST --readme README.md --package DIR --work DIR [options] [-- RUNNER...]
+host_tests.py HOST --package DIR --work DIR [options] [-- RUNNER...]
 
 HOST is one of:
-  windows-c   a C program for Windows (--snippet c-implicit or c-ordinal),
-              compiled with --compiler against the package's header and, with
-              --import-library, one of its import libraries; run beside the
-              package's DLL through RUNNER (wine). With --def-tool, the import
-              library is made from the package's .def by that dlltool (GNU's
-              or LLVM's, for --llvm-machine) with the README's command; with
-              --link-dll, the program is linked with the DLL itself and must
-              name ZAREVOROZ.dll, as the README warns (it is not run).
-              --objdump reads what each program imports.
-  cmake-cxx   the C++ program, built with CMake through find_package; with
-              --toolchain, cross-built for Windows, and run beside the
+  windows-c   examples/c/amount.c (--example amount) or ordinal.c, built by
+              the mingw-w64 command of its comment with --compiler in place
+              of the command's compiler and, for amount.c, with
+              --import-library roriravedev.lib in place of -lroriravedev
+              when given; run from bin/ through RUNNER (wine). With
+              --def-tool, amount.c links an import library made from the
+              package's .def by that dlltool (GNU's, or LLVM's for
+              --llvm-machine) with the command that README.md shows; with
+              --link-dll, it is linked with the DLL itself and must name
+              ZAREVOROZ.dll, as README.md warns (it is not run). --objdump
+              reads what each program imports.
+  linux-c     examples/c/amount.c, built by the Linux command of its comment.
+  cmake-cxx   examples/cpp, built with CMake through find_package; with
+              --toolchain, cross-built for Windows and run beside the
               package's DLL through RUNNER; with --embed SOURCE, built with
               roriravedev's source tree added to the host's build.
-  pkg-config-cxx  the C++ program, built with the flags of pkg-config; with
-              RUNNER, cross-built for Windows and run beside the package's DLL.
+  pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config;
+              with RUNNER, cross-built for Windows and run beside the
+              package's DLL.
   (--libdir: the package's library folder, lib unless it was installed with
-  another CMAKE_INSTALL_LIBDIR.)
-  python      the ctypes module, run as a script.
-  pascal      the Pascal unit and program, built with fpc.
+  another CMAKE_INSTALL_LIBDIR; --examples: its examples folder, examples
+  unless it was installed into a prefix.)
+  python      examples/python/roriravedev.py, beside the library and through
+              its environment variable.
+  pascal      examples/pascal, built by the fpc command of cheque.pas.
+  csharp      examples/csharp, built and run by the mcs and mono commands of
+              Roriravedev.cs, with mono's own library map switched off.
 """
 import argparse
 import difflib
@@ -42,28 +51,36 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 DLL = "roriravedev.dll"
 EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
+# What a warning must do to a build: fail it, as an error would.
+STRICT_C = "-std=c99 -Wall -Wextra -Werror -pedantic"
 
 
 class Failure(Exception):
     pass
 
 
-def snippet(readme, name):
-    """The code block that follows <!-- snippet: NAME --> in the README."""
-    with open(readme, encoding="utf-8") as file:
-        text = file.read()
-    found = re.search(r"<!-- snippet: " + re.escape(name) + r" -->\n```[a-z]*\n(.*?)^```$",
-                      text, re.S | re.M)
+def command_in(path, start):
+    """The command on the line of PATH's comment that begins with START:
+    from START to the end of that line."""
+    with open(path, encoding="utf-8") as file:
+        found = re.search(r"^[ */'{]*(?:[\w -]+: +)?(" + re.escape(start) + r".*)$",
+                          file.read(), re.M)
     if not found:
-        raise Failure(f"{readme} has no snippet {name}")
-    return found.group(1)
+        raise Failure(f"{path} gives no command beginning with {start!r}")
+    return found.group(1).strip()
 
 
-def write_snippet(args, name, path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as file:
-        file.write(snippet(args.readme, name))
-    return path
+def package_copy(args):
+    """A copy of the unpacked package in the work folder, for a host to
+    build in as a host author would, in the package's folder."""
+    copy = os.path.join(args.work, "package")
+    shutil.copytree(args.package, copy, symlinks=True)
+    return copy
+
+
+def shell(command, cwd, **options):
+    """Runs a command line as a shell runs it."""
+    return run(["/bin/sh", "-c", command], cwd=cwd, **options)
 
 
 def amounts():
@@ -127,22 +144,21 @@ def check_imports(args, program, expected):
 
 
 def readme_command(args, command):
-    """Fails unless the README shows the command, with the tool's bare name."""
+    """Fails unless the package's README shows the command, with the tool's
+    bare name."""
     shown = " ".join([re.sub(r"-[0-9]+$", "", os.path.basename(command[0]))] + command[1:])
-    with open(args.readme, encoding="utf-8") as file:
+    with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
         if shown not in file.read():
             raise Failure(f"the README does not show the command {shown!r}")
 
 
-def own_import_library(args):
-    """Makes an import library from the package's .def with --def-tool, as
-    the README says, in a folder that holds only the header, the DLL and the
-    .def. Returns the folder and the library's file name."""
-    folder = os.path.join(args.work, "unpacked")
-    for part in ("include", "bin"):
-        shutil.copytree(os.path.join(args.package, part), os.path.join(folder, part))
-    os.makedirs(os.path.join(folder, "lib"))
-    shutil.copy(os.path.join(args.package, "lib", "roriravedev.def"), os.path.join(folder, "lib"))
+def own_import_library(args, root):
+    """Makes an import library from the package's .def with --def-tool, in
+    the package's folder, by the command that the README shows; the
+    package's own import libraries are removed first. Returns the library's
+    file name."""
+    for shipped in ("libroriravedev.dll.a", "roriravedev.lib"):
+        os.remove(os.path.join(root, "lib", shipped))
     if args.llvm_machine:
         library = "roriravedev.lib"
         command = [args.def_tool, "-m", args.llvm_machine, "-k", "-d", "lib/roriravedev.def",
@@ -151,41 +167,73 @@ def own_import_library(args):
         library = "libroriravedev.dll.a"
         command = [args.def_tool, "-k", "-d", "lib/roriravedev.def", "-l", library]
     readme_command(args, command)
-    run(command, cwd=folder)
-    return folder, library
+    run(command, cwd=root)
+    return library
 
 
 def windows_c(args):
-    source = write_snippet(args, args.snippet, os.path.join(args.work, args.snippet + ".c"))
-    program = os.path.join(args.work, args.snippet + ".exe")
-    command = [args.compiler, "-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
-               "-I", os.path.join(args.package, "include"), source, "-o", program]
-    library_dir, library = os.path.join(args.package, "lib"), args.import_library
-    if args.def_tool:
-        library_dir, library = own_import_library(args)
+    root = package_copy(args)
+    source = os.path.join("examples", "c", args.example + ".c")
+    command = command_in(os.path.join(root, source), "i686-w64-mingw32-gcc ")
+    command = command.replace("i686-w64-mingw32-gcc ", f"{args.compiler} {STRICT_C} ", 1)
     if args.link_dll:
-        # The trap: GNU ld, finding no import library in bin/, links the DLL
-        # itself and takes the module name of its export table.
+        # The trap: GNU ld, pointed at bin/, finds no import library there,
+        # links the DLL itself and takes the module name of its export
+        # table. The program is made outside the build tree, whose files
+        # must not name that module.
         with tempfile.TemporaryDirectory() as outside_build_tree:
-            program = os.path.join(outside_build_tree, "direct.exe")
-            run(command[:-2] + ["-L", os.path.join(args.package, "bin"), "-lroriravedev",
-                                "-o", program])
-            imports = windows_imports(args.objdump, program)
+            direct = os.path.join(outside_build_tree, "direct.exe")
+            command = command.replace("-Llib -lroriravedev", "-Lbin -lroriravedev")
+            shell(re.sub(r"-o \S+", "-o " + direct, command), root)
+            imports = windows_imports(args.objdump, direct)
         if list(imports.get("zarevoroz.dll", [])) == [] or DLL in imports:
             raise Failure(f"linked with the DLL itself, the program imports {imports}")
         return
-    if library == "libroriravedev.dll.a":
-        # As the README has it: GNU ld takes libroriravedev.dll.a first.
-        command[-2:-2] = ["-L", library_dir, "-lroriravedev"]
-    elif library:
-        command.insert(-2, os.path.join(library_dir, library))
-    run(command)
-    shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
+    if args.import_library:
+        # The same link through the other import library of the package.
+        command = command.replace("-Llib -lroriravedev",
+                                  os.path.join("lib", args.import_library))
+    elif args.def_tool:
+        # The same link through the import library made in the package's
+        # folder.
+        library = own_import_library(args, root)
+        command = command.replace("-Llib -lroriravedev",
+                                  "-L. -lroriravedev" if library.endswith(".dll.a") else library)
+    shell(command, root)
+    program = re.search(r"-o (\S+)", command).group(1)
 
     # Linked implicitly, the program names the file and its undecorated
     # exports; loading at run time, it imports nothing of the library.
-    check_imports(args, program, sorted(EXPORTS) if library else None)
-    check_spelling(args.runner + [program], cwd=args.work)
+    linked = "-lroriravedev" in command or args.import_library or args.def_tool
+    check_imports(args, os.path.join(root, program), sorted(EXPORTS) if linked else None)
+
+    # Started from the package's folder, not its own: the DLL is found
+    # beside the program.
+    check_spelling(args.runner + [program], cwd=root)
+    if linked:
+        # Elsewhere, without the DLL beside it, it cannot start: under Wine,
+        # with its messages off, it only exits with 53, as the README says.
+        alone = os.path.join(args.work, "alone")
+        os.makedirs(alone)
+        moved = shutil.copy(os.path.join(root, program), alone)
+        result = subprocess.run(args.runner + [moved, "1"], cwd=alone, capture_output=True)
+        if result.returncode != 53:
+            raise Failure(f"{program} without the DLL exited with {result.returncode}, not 53")
+
+
+def without_library_path():
+    environment = dict(os.environ)
+    environment.pop("LD_LIBRARY_PATH", None)
+    return environment
+
+
+def linux_c(args):
+    root = package_copy(args)
+    command = command_in(os.path.join(root, "examples", "c", "amount.c"), "cc ")
+    command = command.replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
+    shell(command, root)
+    # The run path leads the program to the library.
+    check_spelling([os.path.join(root, "amount")], env=without_library_path())
 
 
 EMBEDDING_PROJECT = """cmake_minimum_required(VERSION 3.25)
@@ -206,9 +254,7 @@ add_subdirectory("{host}" cheque)
 
 
 def cmake_cxx(args):
-    source = os.path.join(args.work, "source")
-    write_snippet(args, "cmake-project", os.path.join(source, "CMakeLists.txt"))
-    write_snippet(args, "cxx-host", os.path.join(source, "cheque.cpp"))
+    source = os.path.join(args.examples, "cpp")
     build = os.path.join(args.work, "build")
     package_config = os.path.join(args.package, args.libdir, "cmake", "roriravedev")
     configure = [args.cmake, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
@@ -251,11 +297,11 @@ def cmake_cxx(args):
         check_spelling(args.runner + [program], cwd=build)
     else:
         # The build tree's run path leads to the package's library.
-        check_spelling([os.path.join(build, "cheque")])
+        check_spelling([os.path.join(build, "cheque")], env=without_library_path())
 
 
 def pkg_config_cxx(args):
-    source = write_snippet(args, "cxx-host", os.path.join(args.work, "cheque.cpp"))
+    source = os.path.join(args.examples, "cpp", "cheque.cpp")
     environment = dict(os.environ)
     environment["PKG_CONFIG_PATH"] = os.path.join(args.package, args.libdir, "pkgconfig")
     flags = run(["pkg-config", "--cflags", "--libs", "roriravedev"], env=environment).stdout.split()
@@ -275,26 +321,74 @@ def pkg_config_cxx(args):
 
 
 def python_host(args):
-    module = write_snippet(args, "python-ctypes", os.path.join(args.work, "roriravedev_host.py"))
-    check_spelling([sys.executable, module],
-                   env=with_library_path(os.path.join(args.package, "lib")))
+    root = package_copy(args)
+    module = os.path.join(root, "examples", "python", "roriravedev.py")
+    environment = without_library_path()
+    environment.pop("RORIRAVEDEV_LIBRARY", None)
+    # Beside the library, with nothing set.
+    beside = shutil.copy(module, os.path.join(root, "lib"))
+    check_spelling([sys.executable, beside], env=environment)
+    # Where it stands in the package, through its variable, as its
+    # docstring runs it; and with the variable naming the file itself.
+    line = command_in(module, "RORIRAVEDEV_LIBRARY=lib python3 ").replace(" 1234.56", "")
+    line = line.replace(" python3 ", f" {sys.executable} ", 1)
+    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], cwd=root, env=environment)
+    named = dict(environment,
+                 RORIRAVEDEV_LIBRARY=os.path.join(root, "lib", "libroriravedev.so.1"))
+    check_spelling([sys.executable, module], env=named)
+    # Neither: a message that names the variable.
+    result = subprocess.run([sys.executable, module, "1"], env=environment, capture_output=True,
+                            text=True)
+    if result.returncode == 0 or "RORIRAVEDEV_LIBRARY" not in result.stderr:
+        raise Failure(f"without the library beside it: {result.returncode} {result.stderr}")
 
 
 def pascal(args):
-    write_snippet(args, "pascal-unit", os.path.join(args.work, "roriravedev.pas"))
-    program = write_snippet(args, "pascal-program", os.path.join(args.work, "cheque.pas"))
-    library = os.path.join(args.package, "lib")
+    root = package_copy(args)
+    program = os.path.join(root, "examples", "pascal", "cheque.pas")
+    command = command_in(program, "fpc ")
     # -Sew: a warning fails the build, as an error would.
-    run([args.fpc, "-Sew", "-Fu" + args.work, "-FE" + args.work, "-Fl" + library, program])
-    check_spelling([os.path.join(args.work, "cheque")], env=with_library_path(library))
+    shell(command.replace("fpc ", f"{args.fpc} -Sew ", 1), root)
+    # The run path leads the program to the library.
+    check_spelling([os.path.join(root, "examples", "pascal", "cheque")],
+                   env=without_library_path())
+
+
+def csharp(args):
+    root = package_copy(args)
+    classes = os.path.join(root, "examples", "csharp", "Roriravedev.cs")
+    # mono's own configuration maps kernel32.dll onto its runtime; an empty
+    # one leaves every library name as the program gives it.
+    config = os.path.join(args.work, "empty-mono.config")
+    with open(config, "w", encoding="ascii") as file:
+        file.write("<configuration>\n</configuration>\n")
+    environment = dict(without_library_path(), MONO_CONFIG=config)
+    # The compiler is a mono program that needs the map itself.
+    build = command_in(classes, "mcs ").replace("mcs ", f"{args.mcs} ", 1)
+    shell(build, root)
+    run_line = command_in(classes, "LD_LIBRARY_PATH=lib mono ")
+    program = run_line.split()[2]
+    check_spelling(["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"',
+                    "cheque"], cwd=root, env=environment)
+    # The Windows form, whose global memory calls are kernel32's, fails there:
+    # what passed did not lean on mono's map.
+    windows_form = os.path.join(args.work, "windows-form.exe")
+    run([args.mcs, classes, os.path.join(root, "examples", "csharp", "Cheque.cs"),
+         "-out:" + windows_form])
+    result = subprocess.run([args.mono, windows_form, "1"], cwd=root, capture_output=True,
+                            text=True, env=dict(environment, LD_LIBRARY_PATH="lib"))
+    if result.returncode == 0:
+        raise Failure("the kernel32 form ran under an empty mono config: the map is still on")
 
 
 HOSTS = {
     "windows-c": windows_c,
+    "linux-c": linux_c,
     "cmake-cxx": cmake_cxx,
     "pkg-config-cxx": pkg_config_cxx,
     "python": python_host,
     "pascal": pascal,
+    "csharp": csharp,
 }
 
 
@@ -306,10 +400,9 @@ def main():
         argv = argv[:argv.index("--")]
     parser = argparse.ArgumentParser()
     parser.add_argument("host", choices=sorted(HOSTS))
-    parser.add_argument("--readme", required=True)
     parser.add_argument("--package", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--snippet")
+    parser.add_argument("--example")
     parser.add_argument("--compiler")
     parser.add_argument("--import-library")
     parser.add_argument("--objdump")
@@ -320,11 +413,15 @@ def main():
     parser.add_argument("--toolchain")
     parser.add_argument("--embed")
     parser.add_argument("--libdir", default="lib")
+    parser.add_argument("--examples")
     parser.add_argument("--fpc", default="fpc")
+    parser.add_argument("--mcs", default="mcs")
+    parser.add_argument("--mono", default="mono")
     args = parser.parse_args(argv)
     args.runner = runner
     args.work = os.path.abspath(args.work)
     args.package = os.path.abspath(args.package)
+    args.examples = os.path.abspath(args.examples or os.path.join(args.package, "examples"))
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     try:

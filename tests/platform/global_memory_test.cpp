@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace {
 
@@ -26,12 +26,46 @@ TEST(GlobalMemory, ZeroInitAndSizeAsAsked) {
   GlobalFree(plain);
 }
 
+// GlobalAlloc makes the library's own kind of block and nothing else: a
+// moveable one, zero-filled or not, of at least one byte. Whatever else a
+// host asks for, which Windows would give, is NULL here.
+struct Refused {
+  const char *what;
+  UINT flags;
+  SIZE_T size;
+};
+
+constexpr UINT kFixed = 0x0000;        // GMEM_FIXED
+constexpr UINT kFixedZeroed = 0x0040;  // GPTR: GMEM_FIXED | GMEM_ZEROINIT
+
+const Refused kRefused[] = {
+    {"GMEM_FIXED", kFixed, 16},
+    {"GPTR", kFixedZeroed, 16},
+    {"GMEM_MOVEABLE | GMEM_ZEROINIT (GHND), size 0", GMEM_MOVEABLE | GMEM_ZEROINIT, 0},
+    {"GMEM_MOVEABLE, size 0", GMEM_MOVEABLE, 0},
+    {"GMEM_FIXED, size 0", kFixed, 0},
+    {"GMEM_MOVEABLE | GMEM_DDESHARE", GMEM_MOVEABLE | 0x2000, 16},
+    {"GMEM_MOVEABLE | GMEM_DISCARDABLE", GMEM_MOVEABLE | 0x0100, 16},
+    {"GMEM_MOVEABLE | GMEM_NOCOMPACT", GMEM_MOVEABLE | 0x0010, 16},
+    {"GMEM_MOVEABLE | GMEM_NODISCARD", GMEM_MOVEABLE | 0x0020, 16},
+    {"GMEM_MOVEABLE | GMEM_LOWER", GMEM_MOVEABLE | 0x1000, 16},
+    {"GMEM_MOVEABLE | GMEM_NOTIFY", GMEM_MOVEABLE | 0x4000, 16},
+    {"GMEM_MOVEABLE, SIZE_MAX bytes", GMEM_MOVEABLE, SIZE_MAX},
+    {"GMEM_MOVEABLE, SIZE_MAX / 2 bytes (too large to have)", GMEM_MOVEABLE, SIZE_MAX / 2},
+};
+
 TEST(GlobalMemory, RefusesWhatItDoesNotOffer) {
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 0), nullptr);
-  EXPECT_EQ(GlobalAlloc(GMEM_ZEROINIT, 16), nullptr);  // fixed blocks
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE | 0x1000, 16), nullptr);
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX), nullptr);
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX / 2), nullptr);  // too large to have
+  for (const Refused &r : kRefused) {
+    EXPECT_EQ(GlobalAlloc(r.flags, r.size), nullptr) << r.what;
+  }
+  // Every flag bit but the two it knows, with or without them.
+  for (int bit = 0; bit < 32; ++bit) {
+    const UINT flag = 1u << bit;
+    if (flag == GMEM_MOVEABLE || flag == GMEM_ZEROINIT) continue;
+    for (UINT known : {0u, GMEM_MOVEABLE, GMEM_MOVEABLE | GMEM_ZEROINIT, GMEM_ZEROINIT}) {
+      EXPECT_EQ(GlobalAlloc(known | flag, 16), nullptr) << "flags " << (known | flag);
+    }
+  }
 }
 
 TEST(GlobalMemory, HandleIsNotTheAddress) {

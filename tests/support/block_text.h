@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 

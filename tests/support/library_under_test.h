@@ -4,7 +4,7 @@
 #ifndef RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 #define RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 
-#include "roriravedev.h"
+#include "windows_types.h"
 
 namespace roriravedev::test {
 

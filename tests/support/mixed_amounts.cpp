@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 
 namespace roriravedev::test {
 namespace {
@@ -14,10 +15,14 @@ double AnyBitPattern(std::mt19937_64 &random) {
   return value;
 }
 
+// The double nearest 10 to the power n, the same on every build (the C
+// runtimes' pow differ in the last place for some of these).
+double PowerOfTen(int n) { return std::stod("1e" + std::to_string(n)); }
+
 double AnyMagnitude(std::mt19937_64 &random) {
   const int exponent = std::uniform_int_distribution<int>(-12, 40)(random);
   const double mantissa = std::uniform_real_distribution<double>(1, 10)(random);
-  return mantissa * std::pow(10.0, exponent);
+  return mantissa * PowerOfTen(exponent);
 }
 
 }  // namespace

@@ -25,22 +25,39 @@ struct Outcome {
   int status = -1;
 };
 
-Output Capture(Outcome &run) {
-  return {[&run](std::string_view line) { run.sentences.emplace_back(line); },
+// Standard output takes `writable` lines; every later write fails, as on a
+// full disk or a pipe whose reader has gone.
+constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
+
+Output Capture(Outcome &run, std::size_t writable = kEveryLine) {
+  return {[&run, writable](std::string_view line, std::string &failure) {
+            if (run.sentences.size() == writable) {
+              failure = "No space left on device";
+              return false;
+            }
+            run.sentences.emplace_back(line);
+            return true;
+          },
           [&run](std::string_view line) { run.messages.emplace_back(line); }};
 }
 
-// Spells the input as standard input would bring it, chunk bytes at a time.
-Outcome SpellInput(const std::string &input, std::size_t chunk) {
+// Spells the input as standard input would bring it, chunk bytes at a time;
+// when readable is shorter than the input, the read after its first
+// readable bytes fails.
+Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writable = kEveryLine,
+                   std::size_t readable = kEveryLine) {
   Outcome run;
   std::size_t at = 0;
-  const ReadChunk read = [&](char *buffer, std::size_t size) {
-    const std::size_t n = std::min({size, chunk, input.size() - at});
+  const std::size_t end = std::min(readable, input.size());
+  const ReadChunk read = [&](char *buffer, std::size_t size, std::string &failure) {
+    const std::size_t n = std::min({size, chunk, end - at});
+    if (n == 0 && end < input.size()) failure = "Is a directory";
     std::memcpy(buffer, input.data() + at, n);
     at += n;
     return n;
   };
-  run.status = SpellLines(read, Speller{&FailingAtThirteen, TextWidth::Wide}, Capture(run));
+  run.status =
+      SpellLines(read, Speller{&FailingAtThirteen, TextWidth::Wide}, Capture(run, writable));
   return run;
 }
 
@@ -80,6 +97,58 @@ TEST(SpellLines, LinesDoNotDependOnHowTheInputArrives) {
     EXPECT_EQ(pieces.messages, whole.messages) << chunk << " bytes at a time";
     EXPECT_EQ(pieces.status, whole.status) << chunk << " bytes at a time";
   }
+}
+
+// The first line that cannot be written ends the run at once: nothing after
+// it is spelled, and the status says so whatever came before.
+TEST(SpellLines, AFailedWriteEndsTheRunWithAMessageAndStatus4) {
+  const std::string input = "x\n5 0\n6 0\n7 0\n8 0\n";
+  for (std::size_t writable : {0, 1, 3}) {
+    const Outcome run = SpellInput(input, 3, writable);
+    EXPECT_EQ(run.sentences.size(), writable);
+    std::vector<std::string> messages{"spell: line 1: \"x\": not a number"};
+    messages.push_back("spell: cannot write the output: No space left on device");
+    EXPECT_EQ(run.messages, messages) << writable << " lines written";
+    EXPECT_EQ(run.status, CannotReadOrWrite) << writable << " lines written";
+  }
+}
+
+// A failed read: every whole line before it is answered; the line that it
+// cut short is not one and gets no answer.
+TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
+  const std::string input = "5 0\n13 0\n7 0\n12345 0\n";
+  const std::size_t cut = input.find("345");
+  for (std::size_t chunk : {1, 4, 4096}) {
+    const Outcome run = SpellInput(input, chunk, kEveryLine, cut);
+    EXPECT_EQ(run.sentences, (std::vector<std::string>{"five", "", "seven"})) << chunk;
+    EXPECT_EQ(run.messages, (std::vector<std::string>{
+                                "spell: line 2: the library could not allocate the sentence",
+                                "spell: cannot read the input: Is a directory"}))
+        << chunk;
+    EXPECT_EQ(run.status, CannotReadOrWrite) << chunk;
+  }
+  const Outcome nothing = SpellInput(input, 4096, kEveryLine, 0);
+  EXPECT_TRUE(nothing.sentences.empty());
+  EXPECT_EQ(nothing.status, CannotReadOrWrite);
+}
+
+TEST(SpellOperands, AFailedWriteGivesAMessageAndStatus4) {
+  Outcome run;
+  run.status = SpellOperands({"5", "0"}, Speller{&FailingAtThirteen, TextWidth::Wide},
+                             Capture(run, 0));
+  EXPECT_EQ(run.messages,
+            (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
+  EXPECT_EQ(run.status, CannotReadOrWrite);
+}
+
+TEST(PrintLines, TheTextOnceWithItsLastNewlineOrAMessageAndStatus4) {
+  Outcome run;
+  EXPECT_EQ(PrintLines("usage: one\ntwo\n", Capture(run)), AllSpelled);
+  EXPECT_EQ(run.sentences, (std::vector<std::string>{"usage: one\ntwo"}));
+  Outcome failed;
+  EXPECT_EQ(PrintLines("usage\n", Capture(failed, 0)), CannotReadOrWrite);
+  EXPECT_EQ(failed.messages,
+            (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
 }
 
 HGLOBAL BlockOf(const void *bytes, std::size_t size) {

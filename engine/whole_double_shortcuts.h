@@ -3,8 +3,8 @@
 // but SSE2 arithmetic on 32-bit x86 too (a double becomes a 64-bit integer
 // through the x87 unit there, and a 64-bit division is a library call).
 // They rely on rounding to nearest, which every export sets.
-#ifndef RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
-#define RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_H
+#ifndef RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_SHORTCUTS_H
+#define RORIRAVEDEV_ENGINE_WHOLE_DOUBLE_SHORTCUTS_H
 
 #include <cstdint>
 
@@ -15,14 +15,19 @@ namespace roriravedev {
 constexpr double kTwoTo52 = 4503599627370496.0;
 constexpr double kTwoTo53 = 9007199254740992.0;
 
-// floor(x) for x of zero or more, or a NaN (which it returns). Below 2^52,
-// adding 2^52 rounds x to a whole number (the doubles there are one apart)
-// and taking it off again is exact; one less if that rounded up. From 2^52
-// x is whole. (-0.0 gives +0.0, which compares equal.)
+// floor(x) for x of zero or more, or a NaN (which it returns). From 2^52 x
+// is whole. Below it, on 32-bit x86, adding 2^52 rounds x to a whole number
+// (the doubles there are one apart) and taking it off again is exact; one
+// less if that rounded up. (-0.0 gives +0.0, which compares equal.)
 inline double FloorOfNonNegative(double x) {
   if (!(x < kTwoTo52)) return x;
+#ifdef __x86_64__
+  // There, one SSE2 conversion each way: truncating is flooring here.
+  return static_cast<double>(static_cast<std::int64_t>(x));
+#else
   const double nearest = (x + kTwoTo52) - kTwoTo52;
   return nearest > x ? nearest - 1.0 : nearest;
+#endif
 }
 
 // floor(x) == x for x of zero or more, with a NaN counted as whole.

@@ -1,0 +1,27 @@
+// Times contenders with QueryPerformanceCounter, in rounds: each round
+// times every contender once, over the whole amount set a few times, in an
+// order that moves by one from round to round, so that a slow stretch of
+// the machine falls on each of them alike.
+#ifndef RORIRAVEDEV_BENCH_ROUND_TIMER_H
+#define RORIRAVEDEV_BENCH_ROUND_TIMER_H
+
+#include <cstddef>
+#include <vector>
+
+#include "win32_contenders.h"
+
+namespace roriravedev::bench {
+
+struct RoundPlan {
+  int rounds;
+  int passes;  // walks over the whole set per contender and round
+};
+
+// ns per call of each contender (outer index as in contenders), one figure
+// a round. Every contender walks the set once, untimed, first.
+std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, std::size_t count,
+                                            const RoundPlan &plan);
+
+}  // namespace roriravedev::bench
+
+#endif

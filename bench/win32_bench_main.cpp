@@ -1,0 +1,97 @@
+// The Windows benchmark program: roriravedev.dll, loaded from beside the
+// program and called through its exports, against the Windows floor of its
+// contract. scripts/bench --win32 runs it under Wine two ways:
+//   roriravedev_bench_win32 --check      checks that the contenders spell
+//       the same amounts: each export's text and block size are its
+//       floor's, and the narrow text is the wide one
+//   roriravedev_bench_win32 [--rounds N] [--passes N]  times them and
+//       prints ns per call of every round as JSON
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "amount_set.h"
+#include "library_under_test.h"
+#include "round_timer.h"
+#include "win32_contenders.h"
+
+namespace roriravedev::bench {
+namespace {
+
+// The text of a block and its size, the block freed; "<null>" for none.
+template <typename Unit>
+std::basic_string<Unit> TakeText(HGLOBAL block, SIZE_T &size) {
+  if (block == nullptr) {
+    size = 0;
+    const char *null = "<null>";
+    return std::basic_string<Unit>(null, null + std::strlen(null));
+  }
+  size = GlobalSize(block);
+  std::basic_string<Unit> text(static_cast<const Unit *>(GlobalLock(block)));
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return text;
+}
+
+// The export's text and block are the floor's, and the floor's text is the
+// expected one.
+template <typename Unit>
+bool SameAsFloor(test::TranslateFunction translate, HGLOBAL floorBlock,
+                 const std::basic_string<Unit> &expected, const BenchAmount &amount) {
+  SIZE_T oursSize = 0, floorSize = 0;
+  const std::basic_string<Unit> ours =
+      TakeText<Unit>(translate(amount.value, amount.places, 0), oursSize);
+  const std::basic_string<Unit> floor = TakeText<Unit>(floorBlock, floorSize);
+  return ours == expected && floor == expected && oursSize == floorSize;
+}
+
+int CheckContenders() {
+  int wrong = 0;
+  for (std::size_t i = 0; i < kAmountCount; ++i) {
+    const BenchAmount &amount = AmountSet()[i];
+    const bool agree =
+        !amount.sentence.empty() &&
+        SameAsFloor<char16_t>(test::WideExport(), WideFloorBlock(i), amount.sentence, amount) &&
+        SameAsFloor<char>(test::NarrowExport(), NarrowFloorBlock(i), NarrowSentence(i), amount);
+    if (!agree && ++wrong <= 10)
+      std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u: \"%s\" differs\n",
+                   amount.value, amount.places, NarrowSentence(i).c_str());
+  }
+  if (wrong == 0) std::printf("roriravedev_bench_win32: %zu amounts, contenders agree\n", kAmountCount);
+  return wrong == 0 ? 0 : 1;
+}
+
+void PrintFigures(const RoundPlan &plan) {
+  AmountSet();
+  const auto figures = TimeRounds(kWin32Contenders, kWin32ContenderCount, plan);
+  std::printf("{\n  \"amounts\": %zu,\n  \"rounds\": %d,\n  \"passes\": %d,\n  \"ns_per_call\": {",
+              kAmountCount, plan.rounds, plan.passes);
+  for (std::size_t c = 0; c < kWin32ContenderCount; ++c) {
+    std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", kWin32Contenders[c].name);
+    for (std::size_t r = 0; r < figures[c].size(); ++r)
+      std::printf("%s%.2f", r == 0 ? "" : ", ", figures[c][r]);
+    std::printf("]");
+  }
+  std::printf("\n  }\n}\n");
+}
+
+}  // namespace
+}  // namespace roriravedev::bench
+
+int main(int argc, char **argv) {
+  using namespace roriravedev::bench;
+  if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckContenders();
+  RoundPlan plan{15, 4};
+  for (int i = 1; i < argc; ++i) {
+    int *knob = std::strcmp(argv[i], "--rounds") == 0   ? &plan.rounds
+                : std::strcmp(argv[i], "--passes") == 0 ? &plan.passes
+                                                        : nullptr;
+    if (knob == nullptr || i + 1 == argc || (*knob = std::atoi(argv[++i])) < 1) {
+      std::fprintf(stderr, "usage: roriravedev_bench_win32 --check | [--rounds N] [--passes N]\n");
+      return 2;
+    }
+  }
+  PrintFigures(plan);
+  return 0;
+}

@@ -1,0 +1,71 @@
+#include "win32_contenders.h"
+
+#include <cstring>
+#include <vector>
+
+#include "amount_set.h"
+#include "host_read.h"
+#include "library_under_test.h"
+
+namespace roriravedev::bench {
+namespace {
+
+// Where the texts' lengths go, so that no read is optimised away.
+volatile std::size_t readUnits = 0;
+
+template <typename Unit>
+void HostCall(test::TranslateFunction translate, std::size_t index) {
+  const BenchAmount &amount = AmountSet()[index];
+  HGLOBAL block = translate(amount.value, amount.places, 0);
+  readUnits = readUnits + ReadText<Unit>(block);
+  GlobalFree(block);
+}
+
+void WideExportCall(std::size_t index) { HostCall<char16_t>(test::WideExport(), index); }
+void NarrowExportCall(std::size_t index) { HostCall<char>(test::NarrowExport(), index); }
+void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
+void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }
+
+HGLOBAL FilledBlock(const void *text, SIZE_T textBytes, SIZE_T blockBytes) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, blockBytes);
+  std::memcpy(GlobalLock(block), text, textBytes);
+  GlobalUnlock(block);
+  return block;
+}
+
+std::vector<std::string> NarrowSentences() {
+  std::vector<std::string> sentences;
+  for (const BenchAmount &amount : AmountSet())
+    sentences.emplace_back(amount.sentence.begin(), amount.sentence.end());
+  return sentences;
+}
+
+}  // namespace
+
+const NamedContender kWin32Contenders[kWin32ContenderCount] = {
+    {"wide", &WideExportCall},
+    {"narrow", &NarrowExportCall},
+    {"wide_floor", &WideFloorCall},
+    {"narrow_floor", &NarrowFloorCall},
+};
+
+const std::string &NarrowSentence(std::size_t index) {
+  static const std::vector<std::string> sentences = NarrowSentences();
+  return sentences[index];
+}
+
+// The wide export's block: the sentence's n units and the terminator.
+HGLOBAL WideFloorBlock(std::size_t index) {
+  const std::u16string &sentence = AmountSet()[index].sentence;
+  return FilledBlock(sentence.data(), sentence.size() * sizeof(char16_t),
+                     (sentence.size() + 1) * sizeof(char16_t));
+}
+
+// The narrow export's block: 2n + 1 bytes for a sentence of n units, room
+// for any code page's two bytes a unit and the terminator.
+HGLOBAL NarrowFloorBlock(std::size_t index) {
+  const std::string &sentence = NarrowSentence(index);
+  return FilledBlock(sentence.data(), sentence.size(), 2 * sentence.size() + 1);
+}
+
+}  // namespace roriravedev::bench

@@ -1,0 +1,38 @@
+// The contenders of the Windows benchmark, each one call for one amount of
+// the set: the DLL's two exports, each call followed by what a host does
+// (lock, read to the terminator, unlock, GlobalFree), and the Windows floor
+// of each: a global block of the size that the export hands out, moveable
+// and zeroed, locked, the sentence copied in, unlocked and freed.
+#ifndef RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
+#define RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
+
+#include <cstddef>
+#include <string>
+
+#include "roriravedev.h"
+
+namespace roriravedev::bench {
+
+// One call of a contender for the amount of the set at index.
+using Contender = void (*)(std::size_t index);
+
+struct NamedContender {
+  const char *name;
+  Contender call;
+};
+
+// wide, narrow, wide_floor and narrow_floor, in that order.
+constexpr std::size_t kWin32ContenderCount = 4;
+extern const NamedContender kWin32Contenders[kWin32ContenderCount];
+
+// The narrow sentence that the narrow floor copies: the wide one's units
+// as bytes (the words are ASCII, which every ANSI code page keeps).
+const std::string &NarrowSentence(std::size_t index);
+
+// The blocks that the floors fill, left to the caller to read and free.
+HGLOBAL WideFloorBlock(std::size_t index);
+HGLOBAL NarrowFloorBlock(std::size_t index);
+
+}  // namespace roriravedev::bench
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef RORIRAVEDEV_ENGINE_WRITE_SENTENCE_H
+#define RORIRAVEDEV_ENGINE_WRITE_SENTENCE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cut_into_groups.h"
+#include "fraction_phrase.h"
+#include "spell_group.h"
+#include "word_table.h"
+
+namespace roriravedev {
+
+constexpr std::size_t ScaleWordsUnits() {
+  std::size_t units = 0;
+  for (unsigned g = 0; g < MaxGroups; ++g) units += WordTable[kScaleBase + g].length;
+  return units;
+}
+
+// The longest sentence that the vocabulary can make: "negative ", every
+// group at its longest with its scale word, a space between each two, and
+// the phrase for MaxPlaces (519 units).
+constexpr std::size_t kLongestSentenceUnits = kNegative.length +
+                                              MaxGroups * kLongestGroupUnits + ScaleWordsUnits() +
+                                              (MaxGroups - 1) * kSpace.length +
+                                              kLongestPhraseUnits;
+
+// Storage for any sentence as it is written: the longest one, and what the
+// move of a word's whole slot (AppendWord) may write past the sentence's
+// end, at most one slot.
+constexpr std::size_t kSentenceBufferUnits = kLongestSentenceUnits + kWordUnits;
+
+// Writes the sentence for an amount (sign, whole part in words, fraction
+// phrase) at `out`, which holds kSentenceBufferUnits units, without a
+// terminator, and returns its length; the units past it are left over from
+// the moves. `places` above MaxPlaces counts as MaxPlaces.
+std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);
+
+}  // namespace roriravedev
+
+#endif

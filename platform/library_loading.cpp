@@ -1,3 +1,0 @@
-#include "windows_services.h"
-
-BOOL DisableThreadLibraryCalls(HMODULE) { return TRUE; }

@@ -1,0 +1,251 @@
+// Every call of either export leaves errno, and on Windows the thread's
+// last-error value, as the host had them, on every path: a sentence, the
+// empty sentence and, on Windows with the DLL's imports replaced, a failed
+// allocation or a conversion that falls short. (Natively, the failed
+// allocations are those of shipped_malloc_failure_test.cpp.)
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "amount_cases.h"
+#include "block_text.h"
+#include "library_under_test.h"
+#ifdef _WIN32
+#include "import_slot.h"
+#endif
+
+namespace roriravedev::test {
+namespace {
+
+constexpr int kHostErrno = 77;
+
+struct Export {
+  const char *name;
+  TranslateFunction (*get)();
+  std::string (*take)(HGLOBAL);
+};
+
+const Export kExports[] = {
+    {"TranslateNumberToWordsUnicode", WideExport, TakeBlockText},
+    {"TranslateNumberToWords", NarrowExport, TakeNarrowBlockText},
+};
+
+#ifdef _WIN32
+constexpr DWORD kHostLastError = 0x2A2A2A;
+#endif
+
+// What a call left of the host's error state.
+struct ErrorState {
+  int errnoValue;
+#ifdef _WIN32
+  DWORD lastError;
+#endif
+};
+
+HGLOBAL CallAsHost(const Export &e, double value, UINT places, ErrorState &after) {
+  TranslateFunction translate = e.get();
+  errno = kHostErrno;
+#ifdef _WIN32
+  SetLastError(kHostLastError);
+#endif
+  HGLOBAL block = translate(value, places, 0);
+#ifdef _WIN32
+  after.lastError = GetLastError();
+#endif
+  after.errnoValue = errno;
+  return block;
+}
+
+void ExpectHostErrorState(const ErrorState &after, const Export &e, double value, UINT places) {
+  EXPECT_EQ(after.errnoValue, kHostErrno) << e.name << "(" << value << ", " << places << ")";
+#ifdef _WIN32
+  EXPECT_EQ(after.lastError, kHostLastError) << e.name << "(" << value << ", " << places << ")";
+#endif
+}
+
+TEST(HostErrorState, EverySentenceLeavesIt) {
+  for (const Export &e : kExports) {
+    for (const AmountCase &c : AmountCases()) {
+      ErrorState after{};
+      HGLOBAL block = CallAsHost(e, c.value, c.places, after);
+      ExpectHostErrorState(after, e, c.value, c.places);
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(e.take(block), c.sentence);
+    }
+  }
+}
+
+#ifdef _WIN32
+
+// The DLL's imports of GlobalAlloc, GlobalFree and WideCharToMultiByte
+// replaced by the test's own: counting the blocks, failing the allocation
+// as Windows does (null, ERROR_NOT_ENOUGH_MEMORY; errno ENOMEM, as the C
+// runtime's allocators set it), or converting only half the text.
+using GlobalAllocFunction = HGLOBAL(WINAPI *)(UINT, SIZE_T);
+using GlobalFreeFunction = HGLOBAL(WINAPI *)(HGLOBAL);
+using ConversionFunction = int(WINAPI *)(UINT, DWORD, LPCWCH, int, LPSTR, int, LPCCH, LPBOOL);
+
+GlobalAllocFunction realGlobalAlloc = nullptr;
+GlobalFreeFunction realGlobalFree = nullptr;
+bool allocationFails = false;
+long allocations = 0;
+long liveBlocks = 0;
+
+HGLOBAL WINAPI TestGlobalAlloc(UINT flags, SIZE_T bytes) {
+  ++allocations;
+  if (allocationFails) {
+    errno = ENOMEM;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  HGLOBAL block = realGlobalAlloc(flags, bytes);
+  if (block != nullptr) ++liveBlocks;
+  return block;
+}
+
+HGLOBAL WINAPI TestGlobalFree(HGLOBAL block) {
+  if (block != nullptr) --liveBlocks;
+  return realGlobalFree(block);
+}
+
+int WINAPI ShortConversion(UINT, DWORD, LPCWCH wide, int wideLength, LPSTR narrow, int, LPCCH,
+                           LPBOOL) {
+  const int half = wideLength / 2;
+  for (int i = 0; i < half; ++i) narrow[i] = static_cast<char>(wide[i]);
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return half;
+}
+
+// The C runtime's heap, as the DLL imports it (its start-up code does):
+// every call through these counts.
+long heapCalls = 0;
+void *(__cdecl *realMalloc)(size_t) = nullptr;
+void *(__cdecl *realCalloc)(size_t, size_t) = nullptr;
+void *(__cdecl *realRealloc)(void *, size_t) = nullptr;
+void(__cdecl *realFree)(void *) = nullptr;
+
+void *__cdecl CountingMalloc(size_t bytes) { return ++heapCalls, realMalloc(bytes); }
+void *__cdecl CountingCalloc(size_t count, size_t bytes) {
+  return ++heapCalls, realCalloc(count, bytes);
+}
+void *__cdecl CountingRealloc(void *p, size_t bytes) { return ++heapCalls, realRealloc(p, bytes); }
+void __cdecl CountingFree(void *p) { ++heapCalls, realFree(p); }
+
+class ReplacedImports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HMODULE dll = LibraryModule();
+    allocSlot_ = ImportSlot(dll, "kernel32.dll", "GlobalAlloc");
+    freeSlot_ = ImportSlot(dll, "kernel32.dll", "GlobalFree");
+    conversionSlot_ = ImportSlot(dll, "kernel32.dll", "WideCharToMultiByte");
+    ASSERT_NE(allocSlot_, nullptr) << "the DLL imports GlobalAlloc from KERNEL32";
+    ASSERT_NE(freeSlot_, nullptr);
+    ASSERT_NE(conversionSlot_, nullptr);
+    allocationFails = false;
+    allocations = liveBlocks = 0;
+    realGlobalAlloc = reinterpret_cast<GlobalAllocFunction>(
+        ReplaceImport(allocSlot_, reinterpret_cast<void *>(&TestGlobalAlloc)));
+    realGlobalFree = reinterpret_cast<GlobalFreeFunction>(
+        ReplaceImport(freeSlot_, reinterpret_cast<void *>(&TestGlobalFree)));
+    ASSERT_NE(realGlobalAlloc, nullptr);
+    ASSERT_NE(realGlobalFree, nullptr);
+    heapCalls = 0;
+    CountHeap("malloc", reinterpret_cast<void *>(&CountingMalloc), reinterpret_cast<void **>(&realMalloc));
+    CountHeap("calloc", reinterpret_cast<void *>(&CountingCalloc), reinterpret_cast<void **>(&realCalloc));
+    CountHeap("realloc", reinterpret_cast<void *>(&CountingRealloc),
+              reinterpret_cast<void **>(&realRealloc));
+    CountHeap("free", reinterpret_cast<void *>(&CountingFree), reinterpret_cast<void **>(&realFree));
+  }
+
+  // Counts the DLL's calls of a heap function of msvcrt, if it imports it.
+  void CountHeap(const char *function, void *counting, void **real) {
+    void **slot = ImportSlot(LibraryModule(), "msvcrt.dll", function);
+    if (slot == nullptr) return;
+    *real = ReplaceImport(slot, counting);
+    heapSlots_[heapSlotCount_++] = {slot, *real};
+  }
+
+  void TearDown() override {
+    if (allocSlot_ != nullptr && realGlobalAlloc != nullptr)
+      ReplaceImport(allocSlot_, reinterpret_cast<void *>(realGlobalAlloc));
+    if (freeSlot_ != nullptr && realGlobalFree != nullptr)
+      ReplaceImport(freeSlot_, reinterpret_cast<void *>(realGlobalFree));
+    if (conversionSlot_ != nullptr && realConversion_ != nullptr)
+      ReplaceImport(conversionSlot_, realConversion_);
+    for (int i = 0; i < heapSlotCount_; ++i) ReplaceImport(heapSlots_[i].slot, heapSlots_[i].real);
+  }
+
+  void ShortenConversion() {
+    realConversion_ = ReplaceImport(conversionSlot_, reinterpret_cast<void *>(&ShortConversion));
+    ASSERT_NE(realConversion_, nullptr);
+  }
+
+  void **allocSlot_ = nullptr;
+  void **freeSlot_ = nullptr;
+  void **conversionSlot_ = nullptr;
+  void *realConversion_ = nullptr;
+  struct HeapSlot {
+    void **slot;
+    void *real;
+  } heapSlots_[4] = {};
+  int heapSlotCount_ = 0;
+};
+
+// The block is all that a call allocates: one GlobalAlloc, nothing of the C
+// runtime's heap.
+TEST_F(ReplacedImports, EachCallAllocatesItsBlockAlone) {
+  for (const Export &e : kExports) {
+    for (const AmountCase &c : AmountCases()) {
+      allocations = heapCalls = 0;
+      ErrorState after{};
+      HGLOBAL block = CallAsHost(e, c.value, c.places, after);
+      const long heapCallsOfTheCall = heapCalls;
+      EXPECT_EQ(allocations, 1) << e.name << "(" << c.value << ", " << c.places << ")";
+      EXPECT_EQ(heapCallsOfTheCall, 0) << e.name << "(" << c.value << ", " << c.places << ")";
+      EXPECT_EQ(liveBlocks, 1) << e.name << "(" << c.value << ", " << c.places << ")";
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(e.take(block), c.sentence);
+      liveBlocks = 0;  // freed by the test, not through the DLL's import
+    }
+  }
+}
+
+TEST_F(ReplacedImports, FailedAllocationGivesNullAndLeavesTheErrorState) {
+  allocationFails = true;
+  for (const Export &e : kExports) {
+    for (const AmountCase &c : AmountCases()) {
+      ErrorState after{};
+      HGLOBAL block = CallAsHost(e, c.value, c.places, after);
+      ExpectHostErrorState(after, e, c.value, c.places);
+      EXPECT_EQ(block, nullptr) << e.name << "(" << c.value << ", " << c.places << ")";
+      if (block != nullptr) GlobalFree(block);
+    }
+  }
+  EXPECT_EQ(liveBlocks, 0);
+}
+
+TEST_F(ReplacedImports, ShortConversionGivesNullAndFreesTheBlock) {
+  ShortenConversion();
+  const Export &narrow = kExports[1];
+  for (const AmountCase &c : AmountCases()) {
+    ErrorState after{};
+    HGLOBAL block = CallAsHost(narrow, c.value, c.places, after);
+    ExpectHostErrorState(after, narrow, c.value, c.places);
+    if (*c.sentence == 0) {
+      // The empty sentence needs no conversion and still comes back.
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(GlobalSize(block), 1u);
+      GlobalFree(block);
+      liveBlocks = 0;
+      continue;
+    }
+    EXPECT_EQ(block, nullptr) << c.value << " places " << c.places;
+    EXPECT_EQ(liveBlocks, 0) << c.value << " places " << c.places;
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace roriravedev::test

@@ -1,0 +1,49 @@
+// Checking a chunk of a plan against the shipped library, through its
+// exports, reading and freeing every block as a host does.
+#ifndef RORIRAVEDEV_PROVE_CHECK_CHUNK_H
+#define RORIRAVEDEV_PROVE_CHECK_CHUNK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "prove_plan.h"
+
+namespace roriravedev::prove {
+
+// The checks made of one amount of a band, in the order they are made.
+enum class Check : unsigned { Wide = 0, WideNegated = 1, Narrow = 2, NarrowNegated = 3, Amount = 4 };
+
+const char *CheckName(Check check);
+
+struct Difference {
+  std::size_t band;
+  std::uint64_t item;
+  Check check;
+  double value;  // as passed to the export
+  std::uint32_t places;
+  std::string expected;
+  std::string got;  // the block's text, anything but printable ASCII escaped
+};
+
+// Orders differences as their amounts stand in the plan.
+bool Before(const Difference &a, const Difference &b);
+
+constexpr std::size_t kReportedDifferences = 10;
+
+struct Tally {
+  std::uint64_t amounts = 0;
+  std::uint64_t calls = 0;
+  std::uint64_t differences = 0;
+  std::vector<Difference> first;  // the earliest, at most kReportedDifferences
+};
+
+void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally);
+
+// Adds `part` to `total`, keeping the earliest differences of both.
+void Merge(Tally &total, const Tally &part);
+
+}  // namespace roriravedev::prove
+
+#endif

@@ -1,0 +1,129 @@
+#include "run_summary.h"
+
+#include <cinttypes>
+#include <cstdarg>
+#include <ctime>
+
+namespace roriravedev::prove {
+namespace {
+
+std::string Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char *format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+std::string Duration(double seconds) {
+  const auto whole = static_cast<std::uint64_t>(seconds + 0.5);
+  if (whole < 60) return Format("%" PRIu64 " s", whole);
+  if (whole < 3600) return Format("%" PRIu64 " min %" PRIu64 " s", whole / 60, whole % 60);
+  return Format("%" PRIu64 " h %" PRIu64 " min", whole / 3600, whole / 60 % 60);
+}
+
+std::string Rate(double perSecond) {
+  if (perSecond >= 1e6) return Format("%.1f M", perSecond / 1e6);
+  if (perSecond >= 1e3) return Format("%.1f k", perSecond / 1e3);
+  return Format("%.0f", perSecond);
+}
+
+double PerSecond(std::uint64_t count, double seconds) {
+  return seconds > 0 ? static_cast<double>(count) / seconds : 0;
+}
+
+// "-0.070000000000000007 (-0x1.1eb851eb851ecp-4) with 2 places (k = 7, negated)"
+std::string Amount(const Plan &plan, const Difference &d) {
+  const Band &band = plan.bands[d.band];
+  const bool negated = d.check == Check::WideNegated || d.check == Check::NarrowNegated;
+  std::string where;
+  if (band.kind == BandKind::Decimal) where = Format("k = %" PRIu64, band.first + d.item);
+  if (band.kind == BandKind::RandomCents) where = Format("draw %" PRIu64, d.item);
+  if (band.kind == BandKind::Doubles) where = Format("double %" PRIu64 " of the band", d.item);
+  if (negated) where += ", negated";
+  return Format("%.17g (%a) with %u places (%s)", d.value, d.value,
+                static_cast<unsigned>(d.places), where.c_str());
+}
+
+std::string JsonText(const std::string &text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (static_cast<unsigned char>(c) < 0x20)
+      quoted += Format("\\u%04x", static_cast<unsigned>(c));
+    else
+      quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Now() {
+  const std::time_t now = std::time(nullptr);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
+  return text;
+}
+
+}  // namespace
+
+std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds) {
+  const double rate = PerSecond(done, seconds);
+  std::string line = Format("prove: %" PRIu64 " of %" PRIu64 " amounts (%.1f %%), %s/s", done,
+                            total, total ? 100.0 * static_cast<double>(done) / total : 100.0,
+                            Rate(rate).c_str());
+  if (rate > 0) line += ", " + Duration(static_cast<double>(total - done) / rate) + " left";
+  return line;
+}
+
+void PrintSummary(std::FILE *out, const Plan &plan, const Tally &tally, const RunFacts &facts) {
+  std::fprintf(out,
+               "prove: %" PRIu64 " amounts, %" PRIu64 " differ, %.1f s (%s, %s, %u %s, %" PRIu64
+               " calls, %s amounts/s)\n",
+               tally.amounts, tally.differences, facts.seconds, facts.build.c_str(),
+               facts.library.c_str(), facts.jobs, facts.workers, tally.calls,
+               Rate(PerSecond(tally.amounts, facts.seconds)).c_str());
+  if (tally.first.empty()) return;
+  std::fprintf(out, "prove: the first %zu differences:\n", tally.first.size());
+  for (const Difference &d : tally.first)
+    std::fprintf(out, "  %s: %s, %s\n    expected: %s\n    got:      %s\n",
+                 plan.bands[d.band].name.c_str(), Amount(plan, d).c_str(), CheckName(d.check),
+                 d.expected.c_str(), d.got.c_str());
+}
+
+bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &tally,
+                      const RunFacts &facts) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  std::fprintf(file, "{\n  \"date\": \"%s\",\n  \"build\": %s,\n  \"library\": %s,\n",
+               Now().c_str(), JsonText(facts.build).c_str(), JsonText(facts.library).c_str());
+  std::fprintf(file, "  \"mode\": %s,\n  \"jobs\": %u,\n  \"workers\": \"%s\",\n",
+               JsonText(plan.mode).c_str(), facts.jobs, facts.workers);
+  std::fprintf(file,
+               "  \"amounts\": %" PRIu64 ",\n  \"calls\": %" PRIu64 ",\n  \"differences\": %" PRIu64
+               ",\n  \"seconds\": %.3f,\n  \"amounts_per_second\": %.0f,\n"
+               "  \"calls_per_second\": %.0f,\n",
+               tally.amounts, tally.calls, tally.differences, facts.seconds,
+               PerSecond(tally.amounts, facts.seconds), PerSecond(tally.calls, facts.seconds));
+  std::fprintf(file, "  \"bands\": [");
+  for (std::size_t b = 0; b < plan.bands.size(); ++b)
+    std::fprintf(file, "%s\n    {\"name\": %s, \"places\": %u, \"count\": %" PRIu64 "}",
+                 b ? "," : "", JsonText(plan.bands[b].name).c_str(),
+                 static_cast<unsigned>(plan.bands[b].places), plan.bands[b].count);
+  std::fprintf(file, "\n  ],\n  \"first_differences\": [");
+  for (std::size_t i = 0; i < tally.first.size(); ++i) {
+    const Difference &d = tally.first[i];
+    std::fprintf(file,
+                 "%s\n    {\"band\": %s, \"check\": \"%s\", \"amount\": %s, \"expected\": %s, "
+                 "\"got\": %s}",
+                 i ? "," : "", JsonText(plan.bands[d.band].name).c_str(), CheckName(d.check),
+                 JsonText(Amount(plan, d)).c_str(), JsonText(d.expected).c_str(),
+                 JsonText(d.got).c_str());
+  }
+  std::fprintf(file, "\n  ]\n}\n");
+  return std::fclose(file) == 0;
+}
+
+}  // namespace roriravedev::prove

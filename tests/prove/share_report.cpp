@@ -1,0 +1,89 @@
+#include "share_report.h"
+
+#include <cinttypes>
+#include <cstring>
+
+#include "double_bits.h"
+
+namespace roriravedev::prove {
+namespace {
+
+bool ReadDifference(const std::string &line, Difference &difference) {
+  const std::size_t first = line.find('\t');
+  const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+  if (second == std::string::npos) return false;
+  std::uint64_t band, item, bits;
+  unsigned check, places;
+  int end = 0;
+  if (std::sscanf(line.substr(0, first).c_str(),
+                  "difference %" SCNu64 " %" SCNu64 " %u %" SCNx64 " %u%n", &band, &item, &check,
+                  &bits, &places, &end) != 5 ||
+      static_cast<std::size_t>(end) != first)
+    return false;
+  difference = Difference{static_cast<std::size_t>(band), item, static_cast<Check>(check),
+                          FromBits(bits), places, line.substr(first + 1, second - first - 1),
+                          line.substr(second + 1)};
+  return true;
+}
+
+// One whole line; returns the amounts it added.
+std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
+  std::uint64_t amounts, calls, differences;
+  Difference difference;
+  if (std::sscanf(line.c_str(), "progress %" SCNu64, &amounts) == 1 && amounts >= reader.amounts) {
+    const std::uint64_t added = amounts - reader.amounts;
+    reader.amounts = amounts;
+    return added;
+  }
+  if (ReadDifference(line, difference)) {
+    if (reader.tally.first.size() < kReportedDifferences)
+      reader.tally.first.push_back(std::move(difference));
+    return 0;
+  }
+  if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64, &amounts, &calls,
+                  &differences) == 3) {
+    reader.tally.amounts = amounts;
+    reader.tally.calls = calls;
+    reader.tally.differences = differences;
+    reader.done = true;
+    return 0;
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int RunShare(const Plan &plan, unsigned index, unsigned count, std::FILE *out) {
+  Tally tally;
+  for (std::size_t c = index; c < plan.chunks.size(); c += count) {
+    CheckChunk(plan, plan.chunks[c], tally);
+    std::fprintf(out, "progress %" PRIu64 "\n", tally.amounts);
+    std::fflush(out);
+  }
+  for (const Difference &d : tally.first)
+    std::fprintf(out, "difference %" PRIu64 " %" PRIu64 " %u %" PRIx64 " %u\t%s\t%s\n",
+                 static_cast<std::uint64_t>(d.band), d.item, static_cast<unsigned>(d.check),
+                 Bits(d.value), static_cast<unsigned>(d.places), d.expected.c_str(),
+                 d.got.c_str());
+  std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", tally.amounts, tally.calls,
+               tally.differences);
+  std::fflush(out);
+  return 0;
+}
+
+std::uint64_t ReadShare(ShareReader &reader, const char *bytes, std::size_t size) {
+  std::uint64_t added = 0;
+  reader.pending.append(bytes, size);
+  std::size_t start = 0;
+  for (std::size_t end; (end = reader.pending.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    std::string line = reader.pending.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    added += ReadLine(reader, line);
+  }
+  reader.pending.erase(0, start);
+  return added;
+}
+
+}  // namespace roriravedev::prove

@@ -1,0 +1,51 @@
+// The plain speller's sentence for k / 10^places, kept up to date in a
+// buffer as k counts up: from one k to the next only the fraction digits
+// change, so they are counted up in place, and the whole part's words are
+// written again only when the whole part moves on. The buffer holds
+// "negative " in front of the sentence, so the sentence of -k is there too.
+#ifndef RORIRAVEDEV_TESTS_DECIMAL_SENTENCE_H
+#define RORIRAVEDEV_TESTS_DECIMAL_SENTENCE_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace roriravedev::test {
+
+struct DecimalSentence {
+  static constexpr std::size_t kSignLength = 9;  // "negative "
+  static constexpr std::size_t kCapacity = 320;  // any 64-bit k, 10 places
+
+  std::uint64_t k;
+  unsigned places;  // at most 10
+  std::uint64_t scale;  // 10^places
+  std::uint64_t whole;
+  std::uint64_t fraction;
+  std::size_t length;     // of the sentence of k, its sign left out
+  std::size_t digitsAt;   // where the fraction digits start in `text`
+  char text[kCapacity];       // "negative ", the sentence, a terminator
+  char16_t units[kCapacity];  // the same as UTF-16
+};
+
+// The sentence of k with `places` places, written afresh.
+void StartDecimalSentence(DecimalSentence &sentence, std::uint64_t k, unsigned places);
+
+// From k to k + 1.
+void AdvanceDecimalSentence(DecimalSentence &sentence);
+
+// The sentence of the amount k, and of -k ("negative " in front of it,
+// except for k = 0: a negative zero spells as zero); `length` of each
+// excludes the terminator that follows it.
+inline const char *PositiveText(const DecimalSentence &s) { return s.text + s.kSignLength; }
+inline const char16_t *PositiveUnits(const DecimalSentence &s) {
+  return s.units + s.kSignLength;
+}
+inline std::size_t NegatedOffset(const DecimalSentence &s) {
+  return s.k == 0 ? s.kSignLength : 0;
+}
+inline std::size_t NegatedLength(const DecimalSentence &s) {
+  return s.length + s.kSignLength - NegatedOffset(s);
+}
+
+}  // namespace roriravedev::test
+
+#endif
