@@ -4,13 +4,12 @@
 #   RORIRAVEDEV_LINK_DEF      what the DLL is linked with. On 32-bit x86 the
 #                             file itself; on x64, where stdcall names carry
 #                             no @n, the same list without the decoration.
-#   RORIRAVEDEV_IMPORTS_DEF   for making import libraries: the module named
-#                             roriravedev.dll (the file hosts load, not the
-#                             export table's module name) and the names as a
-#                             WINAPI caller references them (TranslateNumber-
-#                             ToWords@16 on x86), for dlltool --kill-at.
-#   RORIRAVEDEV_SHIPPED_DEF   lib/roriravedev.def of the package: the link
-#                             list with LIBRARY roriravedev.dll.
+#   RORIRAVEDEV_IMPORTS_DEF   for making import libraries, here and as
+#                             lib/roriravedev.def of the package: the module
+#                             named roriravedev.dll (the file hosts load, not
+#                             the export table's module name) and the names
+#                             as a WINAPI caller references them (Translate-
+#                             NumberToWords@16 on x86), for dlltool --kill-at.
 #
 # Written at configure time, and only when their content changes; editing
 # exports/roriravedev.def reconfigures.
@@ -65,12 +64,6 @@ else()
   set(RORIRAVEDEV_LINK_DEF ${RORIRAVEDEV_DEF_SOURCE})
 endif()
 
-set(RORIRAVEDEV_IMPORTS_DEF ${PROJECT_BINARY_DIR}/import/roriravedev-imports.def)
+set(RORIRAVEDEV_IMPORTS_DEF ${PROJECT_BINARY_DIR}/import/roriravedev.def)
 roriravedev_write_if_changed(${RORIRAVEDEV_IMPORTS_DEF}
   "LIBRARY ${RORIRAVEDEV_HOST_MODULE}\nEXPORTS\n${_def_imports}")
-
-set(RORIRAVEDEV_SHIPPED_DEF ${PROJECT_BINARY_DIR}/import/roriravedev.def)
-file(READ ${RORIRAVEDEV_LINK_DEF} _def_shipped)
-string(REGEX REPLACE "^LIBRARY[ \t]+[^\n]*" "LIBRARY ${RORIRAVEDEV_HOST_MODULE}" _def_shipped "${_def_shipped}")
-roriravedev_write_if_changed(${RORIRAVEDEV_SHIPPED_DEF}
-  "${_def_shipped}")

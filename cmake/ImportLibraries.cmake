@@ -12,9 +12,9 @@ if(NOT CMAKE_DLLTOOL)
   message(FATAL_ERROR "The toolchain's dlltool was not found")
 endif()
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(_llvm_machine i386:x86-64)
+  set(RORIRAVEDEV_LLVM_MACHINE i386:x86-64)
 else()
-  set(_llvm_machine i386)
+  set(RORIRAVEDEV_LLVM_MACHINE i386)
 endif()
 
 set(RORIRAVEDEV_GNU_IMPORT_LIBRARY ${PROJECT_BINARY_DIR}/import/libroriravedev.dll.a)
@@ -29,7 +29,7 @@ add_custom_command(OUTPUT ${RORIRAVEDEV_GNU_IMPORT_LIBRARY}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/import
   COMMENT "Import library for GNU toolchains: libroriravedev.dll.a")
 add_custom_command(OUTPUT ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY}
-  COMMAND ${RORIRAVEDEV_LLVM_DLLTOOL} -m ${_llvm_machine} -k -D ${RORIRAVEDEV_HOST_MODULE}
+  COMMAND ${RORIRAVEDEV_LLVM_DLLTOOL} -m ${RORIRAVEDEV_LLVM_MACHINE} -k -D ${RORIRAVEDEV_HOST_MODULE}
           -d ${RORIRAVEDEV_IMPORTS_DEF} -l ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY}
   DEPENDS ${RORIRAVEDEV_IMPORTS_DEF}
   COMMENT "Import library for MSVC: roriravedev.lib")

@@ -27,7 +27,7 @@ set(RORIRAVEDEV_SOURCES
 
 function(roriravedev_includes target)
   target_include_directories(${target}
-    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:include>
+    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
     PRIVATE ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
             ${PROJECT_SOURCE_DIR}/exports)
 endfunction()
@@ -38,7 +38,7 @@ if(WIN32)
   # name the export table's module, not the file that hosts load. Those for
   # hosts come from cmake/ImportLibraries.cmake.
   add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
-    ${RORIRAVEDEV_LINK_DEF} exports/version.rc)
+    ${RORIRAVEDEV_LINK_DEF})
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
   # No C runtime start-up code: the DLL's entry is its own DllMain. The
   # toolchain's start-up code brings a TLS directory, and a module with one
@@ -57,7 +57,7 @@ if(WIN32)
 else()
   add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})
   set_target_properties(roriravedev PROPERTIES
-    VERSION ${PROJECT_VERSION} SOVERSION 1
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${PROJECT_SOURCE_DIR}/exports/libroriravedev.map)
   # Only the entry point and the global memory calls leave the library, and

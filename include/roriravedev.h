@@ -1,4 +1,7 @@
-/* roriravedev: spells an amount in English words, cheque style.
+/* SPDX-License-Identifier: MIT
+ * Copyright (c) 2026 the roriravedev developers
+ *
+ * roriravedev: spells an amount in English words, cheque style.
  *
  *   TranslateNumberToWordsUnicode(1234.56, 2, 0)
  *     -> "one thousand two hundred thirty-four and 56 / 100"
@@ -45,6 +48,13 @@
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
+
+/* This header's version, which is the library's: the DLL's version resource
+ * and the package names carry the same. */
+#define RORIRAVEDEV_VERSION_MAJOR 1
+#define RORIRAVEDEV_VERSION_MINOR 0
+#define RORIRAVEDEV_VERSION_PATCH 0
+#define RORIRAVEDEV_VERSION_STRING "1.0.0"
 
 #include <stddef.h>
 #include <string.h>

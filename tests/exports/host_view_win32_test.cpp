@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library_under_test.h"
+#include "roriravedev.h"
 
 namespace roriravedev::test {
 namespace {
@@ -55,16 +56,23 @@ class VersionResource : public ::testing::Test {
   std::vector<unsigned char> info_;
 };
 
+// The header's version, as the resource writes it: major.minor.patch.0.
+constexpr DWORD kVersionMS = RORIRAVEDEV_VERSION_MAJOR << 16 | RORIRAVEDEV_VERSION_MINOR;
+constexpr DWORD kVersionLS = RORIRAVEDEV_VERSION_PATCH << 16;
+#define RORIRAVEDEV_WIDE_(text) L##text
+#define RORIRAVEDEV_WIDE(text) RORIRAVEDEV_WIDE_(text)
+const wchar_t *const kVersionText = RORIRAVEDEV_WIDE(RORIRAVEDEV_VERSION_STRING) L".0";
+
 TEST_F(VersionResource, FixedInfoMarksA32BitWindowsDll) {
   UINT length = 0;
   const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(Query(L"\\", &length));
   ASSERT_NE(fixed, nullptr);
   ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  EXPECT_EQ(fixed->dwFileVersionMS, kVersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, kVersionLS);
+  EXPECT_EQ(fixed->dwProductVersionMS, kVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, kVersionLS);
   EXPECT_EQ(fixed->dwFileFlagsMask, static_cast<DWORD>(VS_FFI_FILEFLAGSMASK));
   EXPECT_EQ(fixed->dwFileFlags, 0u);
   EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
@@ -90,13 +98,13 @@ const VersionString kStrings[] = {
     {L"Comments", L""},
     {L"CompanyName", nullptr},
     {L"FileDescription", nullptr},
-    {L"FileVersion", L"1.0.0.0"},
+    {L"FileVersion", kVersionText},
     {L"InternalName", L"roriravedev"},
-    {L"LegalCopyright", nullptr},
+    {L"LegalCopyright", L"Copyright (c) 2026 the roriravedev developers. MIT License."},
     {L"LegalTrademarks", nullptr},
     {L"OriginalFilename", L"roriravedev.dll"},
     {L"ProductName", nullptr},
-    {L"ProductVersion", L"1.0.0.0"},
+    {L"ProductVersion", kVersionText},
 };
 
 TEST_F(VersionResource, StringTable040904E4) {

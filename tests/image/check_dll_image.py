@@ -3,7 +3,7 @@ builds see them: machine, export table, imports, what loading it runs,
 version resource, and that no import library or other file points at the
 export table's module name.
 
-usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR [i386|x86_64]
+usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR i386|x86_64 VERSION
 """
 
 import os
@@ -169,7 +169,13 @@ def check_no_import_library(build_tree, dll):
     return failures
 
 
-def check_version_resource(pe):
+def check_image_version(pe, version):
+    """The PE header's image version: the project's major and minor."""
+    found = (pe.OPTIONAL_HEADER.MajorImageVersion, pe.OPTIONAL_HEADER.MinorImageVersion)
+    return [] if found == version[:2] else [f"image version {found}, expected {version[:2]}"]
+
+
+def check_version_resource(pe, version):
     if not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
         return ["no resources"]
     leaves = [(name.id, leaf)
@@ -183,27 +189,27 @@ def check_version_resource(pe):
     data = pe.get_data(leaf.data.struct.OffsetToData, leaf.data.struct.Size)
     try:
         root, _ = parse_node(data)
-        failures += check_version_tree(root)
+        failures += check_version_tree(root, version)
     except (ValueError, struct.error, UnicodeDecodeError) as error:
         failures.append(f"version resource: {error}")
     return failures
 
 
-def check_version_tree(root):
+def check_version_tree(root, version):
     failures = []
     if root.key != "VS_VERSION_INFO" or len(root.value) != 52:
         return [f"root {root.key!r} with {len(root.value)} bytes of fixed info"]
     (signature, struc_version, file_ms, file_ls, product_ms, product_ls, flags_mask, flags,
      file_os, file_type, file_subtype, _, _) = struct.unpack("<13I", root.value)
 
-    def version(ms, ls):
+    def four_parts(ms, ls):
         return (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
 
     fixed = [
         ("signature", signature, want.VS_FFI_SIGNATURE),
         ("structure version", struc_version, want.VS_FFI_STRUCVERSION),
-        ("file version", version(file_ms, file_ls), want.FILE_VERSION),
-        ("product version", version(product_ms, product_ls), want.PRODUCT_VERSION),
+        ("file version", four_parts(file_ms, file_ls), version),
+        ("product version", four_parts(product_ms, product_ls), version),
         ("FILEFLAGSMASK", flags_mask, want.VS_FFI_FILEFLAGSMASK),
         ("FILEFLAGS", flags, 0),
         ("FILEOS", file_os, want.VOS__WINDOWS32),
@@ -227,6 +233,8 @@ def check_version_tree(root):
         failures.append(f"string keys {keys}, expected {expected_keys}")
     texts = {s.key: s.text() for s in strings}
     for key, expected in want.VERSION_STRINGS:
+        if expected is want.VERSION:
+            expected = ".".join(map(str, version))
         if expected is not None and texts.get(key) != expected:
             failures.append(f"{key} {texts.get(key)!r}, expected {expected!r}")
 
@@ -240,11 +248,12 @@ def check_version_tree(root):
 
 
 def main(arguments):
-    if len(arguments) not in (3, 4) or arguments[3:] and arguments[3] not in want.MACHINES:
+    if len(arguments) != 5 or arguments[3] not in want.MACHINES:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    dll, build_tree, programs_dir = arguments[:3]
-    machine = arguments[3] if len(arguments) == 4 else "i386"
+    dll, build_tree, programs_dir, machine = arguments[:4]
+    # major.minor.patch, with the resource's fourth number 0
+    version = tuple(int(part) for part in arguments[4].split(".")) + (0,)
     dll_name = os.path.basename(dll)
     checks = [("file name", lambda: [] if dll_name == want.DLL_FILE_NAME else [dll_name])]
     pe = pefile.PE(dll)
@@ -255,7 +264,8 @@ def main(arguments):
         ("load behaviour", lambda: check_load_behaviour(pe, machine)),
         ("program imports", lambda: check_programs(programs_dir)),
         ("no import library", lambda: check_no_import_library(build_tree, dll)),
-        ("version resource", lambda: check_version_resource(pe)),
+        ("image version", lambda: check_image_version(pe, version)),
+        ("version resource", lambda: check_version_resource(pe, version)),
     ]
     return run_checks(checks)
 

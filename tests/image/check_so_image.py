@@ -3,7 +3,7 @@ its SONAME, that it exports exactly the entry points and the global memory
 calls (all functions, no data), and that its own calls to them bind inside
 it, so that another library's symbols of the same names can't interpose.
 
-usage: check_so_image.py READELF LIBRARY
+usage: check_so_image.py READELF LIBRARY VERSION
 """
 
 import subprocess
@@ -18,11 +18,12 @@ def readelf(tool, *arguments):
                           text=True).stdout
 
 
-def check_soname(tool, library):
+def check_soname(tool, library, version):
     sonames = [line.split("[", 1)[1].rstrip("]").strip()
                for line in readelf(tool, "--dynamic", library).splitlines()
                if "(SONAME)" in line]
-    return [] if sonames == [want.SO_NAME] else [f"SONAME {sonames}, expected {want.SO_NAME}"]
+    expected = want.SO_NAME.format(major=version.split(".")[0])
+    return [] if sonames == [expected] else [f"SONAME {sonames}, expected {expected}"]
 
 
 def defined_dynamic_symbols(tool, library):
@@ -67,12 +68,12 @@ def check_own_calls_bind_inside(tool, library):
 
 
 def main(arguments):
-    if len(arguments) != 2:
+    if len(arguments) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    tool, library = arguments
+    tool, library, version = arguments
     checks = [
-        ("SONAME", lambda: check_soname(tool, library)),
+        ("SONAME", lambda: check_soname(tool, library, version)),
         ("exports", lambda: check_exports(tool, library)),
         ("own calls bind inside", lambda: check_own_calls_bind_inside(tool, library)),
     ]

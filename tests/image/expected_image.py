@@ -37,7 +37,8 @@ PROGRAM_IMPORTS = {
 }
 
 # libroriravedev.so
-SO_NAME = "libroriravedev.so.1"
+# libroriravedev.so.MAJOR, MAJOR being the project's major version
+SO_NAME = "libroriravedev.so.{major}"
 # Besides the entry points, the global memory calls that a Linux host needs
 # to read and free its result.
 SO_SERVICES = [
@@ -56,21 +57,21 @@ VS_FFI_FILEFLAGSMASK = 0x3F
 VOS__WINDOWS32 = 0x00000004
 VFT_DLL = 0x00000002
 VFT2_UNKNOWN = 0
-FILE_VERSION = (1, 0, 0, 0)
-PRODUCT_VERSION = (1, 0, 0, 0)
 TRANSLATION = (0x0409, 1252)
 STRING_TABLE = "040904E4"
 # The string table's keys in their order, with their texts; None where the
-# text is ours to choose.
+# text is ours to choose, VERSION where it is the project's version with a
+# fourth number 0.
+VERSION = object()
 VERSION_STRINGS = [
     ("Comments", ""),
     ("CompanyName", None),
     ("FileDescription", None),
-    ("FileVersion", "1.0.0.0"),
+    ("FileVersion", VERSION),
     ("InternalName", "roriravedev"),
-    ("LegalCopyright", None),
+    ("LegalCopyright", "Copyright (c) 2026 the roriravedev developers. MIT License."),
     ("LegalTrademarks", ""),
     ("OriginalFilename", "roriravedev.dll"),
     ("ProductName", None),
-    ("ProductVersion", "1.0.0.0"),
+    ("ProductVersion", VERSION),
 ]

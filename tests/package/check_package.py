@@ -3,42 +3,51 @@
 exactly the files that host authors are promised, each the one the build
 made.
 
-check_package.py ARCHIVE --same PATH_IN_PACKAGE=FILE... [--def FILE]
+check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE...
 
 --same: the member's bytes must equal FILE's.
---def:  lib/roriravedev.def must be FILE with LIBRARY roriravedev.dll.
+
+The README names a version only in the file names of the packages and of
+the Linux library, and there the one given by --version. SHA256SUMS beside the archive gives its SHA-256.
 """
 import argparse
 import fnmatch
+import hashlib
 import os
+import re
 import sys
 import tarfile
 import zipfile
 
 WINDOWS = [
+    "LICENSE",
     "README.md",
     "examples/*",
     "bin/roriravedev.dll",
     "include/roriravedev.h",
+    "lib/cmake/roriravedev/roriravedevConfig.cmake",
+    "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",
+    "lib/cmake/roriravedev/roriravedevTargets.cmake",
     "lib/libroriravedev.dll.a",
+    "lib/pkgconfig/roriravedev.pc",
     "lib/roriravedev.def",
     "lib/roriravedev.lib",
 ]
 LINUX = [
+    "LICENSE",
     "README.md",
     "examples/*",
     "include/roriravedev.h",
     "lib/cmake/roriravedev/roriravedevConfig.cmake",
     "lib/cmake/roriravedev/roriravedevConfigVersion.cmake",
-    "lib/cmake/roriravedev/roriravedevTargets-*.cmake",
     "lib/cmake/roriravedev/roriravedevTargets.cmake",
     "lib/libroriravedev.so",
-    "lib/libroriravedev.so.1",
-    "lib/libroriravedev.so.1.0.0",
+    "lib/libroriravedev.so.{major}",
+    "lib/libroriravedev.so.{version}",
     "lib/pkgconfig/roriravedev.pc",
 ]
-LINUX_LINKS = {"lib/libroriravedev.so": "libroriravedev.so.1",
-               "lib/libroriravedev.so.1": "libroriravedev.so.1.0.0"}
+LINUX_LINKS = {"lib/libroriravedev.so": "libroriravedev.so.{major}",
+               "lib/libroriravedev.so.{major}": "libroriravedev.so.{version}"}
 
 
 def read_zip(path):
@@ -60,11 +69,38 @@ def read_tar(path):
     return files, links
 
 
+PACKAGE_SYSTEMS = ("win32", "win64", "linux-x86_64")
+
+
+def check_readme_versions(readme, version):
+    """Every version the README shows (x.y.z) is part of a package's name or
+    of the Linux library's file name."""
+    names = re.compile(r"roriravedev-" + re.escape(version) + r"-(?:" +
+                       "|".join(map(re.escape, PACKAGE_SYSTEMS)) + r")\b|" +
+                       re.escape(f"libroriravedev.so.{version}"))
+    rest = names.sub("", readme)
+    return [f"README.md names the version {found!r} outside a package name of {version}"
+            for found in re.findall(r"\b\d+\.\d+\.\d+\b", rest)]
+
+
+def check_checksum(archive):
+    """The archive's line in SHA256SUMS beside it, as sha256sum -c reads it."""
+    sums = os.path.join(os.path.dirname(os.path.abspath(archive)), "SHA256SUMS")
+    if not os.path.exists(sums):
+        return [f"no {sums}"]
+    with open(archive, "rb") as file:
+        expected = f"{hashlib.sha256(file.read()).hexdigest()}  {os.path.basename(archive)}"
+    with open(sums, encoding="ascii") as file:
+        if expected not in file.read().splitlines():
+            return [f"SHA256SUMS lacks the line {expected!r}"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("archive")
+    parser.add_argument("--version", required=True)
     parser.add_argument("--same", action="append", default=[])
-    parser.add_argument("--def", dest="link_def")
     args = parser.parse_args()
 
     name = os.path.basename(args.archive)
@@ -79,7 +115,8 @@ def main():
     members = {member[len(folder) + 1:]: content for member, content in files.items()}
     links = {member[len(folder) + 1:]: target for member, target in links.items()}
 
-    promised = WINDOWS if windows else LINUX
+    names = {"version": args.version, "major": args.version.split(".")[0]}
+    promised = [p.format(**names) for p in (WINDOWS if windows else LINUX)]
     unexpected = [m for m in members if not any(fnmatch.fnmatch(m, p) for p in promised)]
     missing = [p for p in promised if not fnmatch.filter(members, p)]
     if unexpected:
@@ -89,27 +126,25 @@ def main():
 
     if not windows:
         for link, target in LINUX_LINKS.items():
+            link, target = link.format(**names), target.format(**names)
             if links.get(link) != target:
                 problems.append(f"{link} links to {links.get(link)!r}, not {target!r}")
-        pc = members.get("lib/pkgconfig/roriravedev.pc", b"").decode()
-        for line in ("prefix=${pcfiledir}/../..", "Version: 1.0.0",
-                     "Libs: -L${libdir} -lroriravedev", "Cflags: -I${includedir}"):
-            if line not in pc.splitlines():
-                problems.append(f"roriravedev.pc lacks the line {line!r}")
+    pc = members.get("lib/pkgconfig/roriravedev.pc", b"").decode()
+    for line in ("prefix=${pcfiledir}/../..", f"Version: {args.version}",
+                 "Libs: -L${libdir} -lroriravedev", "Cflags: -I${includedir}"):
+        if line not in pc.splitlines():
+            problems.append(f"roriravedev.pc lacks the line {line!r}")
+
+    problems += check_readme_versions(members.get("README.md", b"").decode("utf-8"),
+                                      args.version)
+
+    problems += check_checksum(args.archive)
 
     for pair in args.same:
         member, path = pair.split("=", 1)
         with open(path, "rb") as file:
             if members.get(member) != file.read():
                 problems.append(f"{member} is not {path}")
-
-    if args.link_def:
-        with open(args.link_def, encoding="ascii") as file:
-            lines = file.read().splitlines()
-        expected = ["LIBRARY roriravedev.dll"] + lines[1:]
-        shipped = members.get("lib/roriravedev.def", b"").decode("ascii").splitlines()
-        if not lines[0].startswith("LIBRARY ") or shipped != expected:
-            problems.append(f"lib/roriravedev.def is {shipped}, not {expected}")
 
     for problem in problems:
         print(f"{name}: {problem}", file=sys.stderr)

@@ -15,10 +15,24 @@ HOST is one of:
               the mingw-w64 command of its comment with --compiler in place
               of the command's compiler and, for amount.c, with
               --import-library roriravedev.lib in place of -lroriravedev
-              when given; run from bin/ through RUNNER (wine).
+              when given; run from bin/ through RUNNER (wine). With
+              --def-tool, amount.c links an import library made from the
+              package's .def by that dlltool (GNU's, or LLVM's for
+              --llvm-machine) with the command that README.md shows; with
+              --link-dll, it is linked with the DLL itself and must name
+              ZAREVOROZ.dll, as README.md warns (it is not run). --objdump
+              reads what each program imports.
   linux-c     examples/c/amount.c, built by the Linux command of its comment.
-  cmake-cxx   examples/cpp, built with CMake through find_package.
-  pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config.
+  cmake-cxx   examples/cpp, built with CMake through find_package; with
+              --toolchain, cross-built for Windows and run beside the
+              package's DLL through RUNNER; with --embed SOURCE, built with
+              roriravedev's source tree added to the host's build.
+  pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config;
+              with RUNNER, cross-built for Windows and run beside the
+              package's DLL.
+  (--libdir: the package's library folder, lib unless it was installed with
+  another CMAKE_INSTALL_LIBDIR; --examples: its examples folder, examples
+  unless it was installed into a prefix.)
   python      examples/python/roriravedev.py, beside the library and through
               its environment variable.
   pascal      examples/pascal, built by the fpc command of cheque.pas.
@@ -32,6 +46,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DLL = "roriravedev.dll"
@@ -105,16 +120,55 @@ def with_library_path(directory):
     return environment
 
 
-def windows_imports(readobj, program):
-    """The program's imports: {dll name in lower case: [imported names]}."""
-    output = run([readobj, "--coff-imports", program]).stdout
+def windows_imports(objdump, program):
+    """The program's imports, as GNU objdump reads them: {dll name in lower
+    case: [imported names]}."""
+    output = run([objdump, "-p", program]).stdout
     imports = {}
-    for block in re.finditer(r"Import \{\n(.*?)\n\}", output, re.S):
-        body = block.group(1)
-        module = re.search(r"Name: (\S+)", body).group(1)
-        symbols = re.findall(r"Symbol: (\S*) \((\d+)\)", body)
-        imports[module.lower()] = [name for name, _ in symbols]
+    for block in re.finditer(r"^\tDLL Name: (\S+)\n.*?\n((?:\t[0-9a-f]+\s+\d+\s+\S+\n)*)",
+                             output, re.M):
+        names = re.findall(r"^\t[0-9a-f]+\s+\d+\s+(\S+)$", block.group(2), re.M)
+        imports[block.group(1).lower()] = names
     return imports
+
+
+def check_imports(args, program, expected):
+    """What a Windows program imports from the library: the undecorated
+    exports from roriravedev.dll (expected, sorted; None for a program that
+    loads it at run time), and never anything from the export table's
+    module name."""
+    imports = windows_imports(args.objdump, program)
+    found = sorted(imports[DLL]) if DLL in imports else None
+    if found != expected or any("zarevoroz" in module for module in imports):
+        raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
+
+
+def readme_command(args, command):
+    """Fails unless the package's README shows the command, with the tool's
+    bare name."""
+    shown = " ".join([re.sub(r"-[0-9]+$", "", os.path.basename(command[0]))] + command[1:])
+    with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
+        if shown not in file.read():
+            raise Failure(f"the README does not show the command {shown!r}")
+
+
+def own_import_library(args, root):
+    """Makes an import library from the package's .def with --def-tool, in
+    the package's folder, by the command that the README shows; the
+    package's own import libraries are removed first. Returns the library's
+    file name."""
+    for shipped in ("libroriravedev.dll.a", "roriravedev.lib"):
+        os.remove(os.path.join(root, "lib", shipped))
+    if args.llvm_machine:
+        library = "roriravedev.lib"
+        command = [args.def_tool, "-m", args.llvm_machine, "-k", "-d", "lib/roriravedev.def",
+                   "-l", library]
+    else:
+        library = "libroriravedev.dll.a"
+        command = [args.def_tool, "-k", "-d", "lib/roriravedev.def", "-l", library]
+    readme_command(args, command)
+    run(command, cwd=root)
+    return library
 
 
 def windows_c(args):
@@ -122,21 +176,36 @@ def windows_c(args):
     source = os.path.join("examples", "c", args.example + ".c")
     command = command_in(os.path.join(root, source), "i686-w64-mingw32-gcc ")
     command = command.replace("i686-w64-mingw32-gcc ", f"{args.compiler} {STRICT_C} ", 1)
+    if args.link_dll:
+        # The trap: GNU ld, pointed at bin/, finds no import library there,
+        # links the DLL itself and takes the module name of its export
+        # table. The program is made outside the build tree, whose files
+        # must not name that module.
+        with tempfile.TemporaryDirectory() as outside_build_tree:
+            direct = os.path.join(outside_build_tree, "direct.exe")
+            command = command.replace("-Llib -lroriravedev", "-Lbin -lroriravedev")
+            shell(re.sub(r"-o \S+", "-o " + direct, command), root)
+            imports = windows_imports(args.objdump, direct)
+        if list(imports.get("zarevoroz.dll", [])) == [] or DLL in imports:
+            raise Failure(f"linked with the DLL itself, the program imports {imports}")
+        return
     if args.import_library:
         # The same link through the other import library of the package.
         command = command.replace("-Llib -lroriravedev",
                                   os.path.join("lib", args.import_library))
+    elif args.def_tool:
+        # The same link through the import library made in the package's
+        # folder.
+        library = own_import_library(args, root)
+        command = command.replace("-Llib -lroriravedev",
+                                  "-L. -lroriravedev" if library.endswith(".dll.a") else library)
     shell(command, root)
     program = re.search(r"-o (\S+)", command).group(1)
 
     # Linked implicitly, the program names the file and its undecorated
     # exports; loading at run time, it imports nothing of the library.
-    imports = windows_imports(args.readobj, os.path.join(root, program))
-    linked = "-lroriravedev" in command or args.import_library
-    expected = sorted(EXPORTS) if linked else None
-    found = sorted(imports[DLL]) if DLL in imports else None
-    if found != expected or any("zarevoroz" in module for module in imports):
-        raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
+    linked = "-lroriravedev" in command or args.import_library or args.def_tool
+    check_imports(args, os.path.join(root, program), sorted(EXPORTS) if linked else None)
 
     # Started from the package's folder, not its own: the DLL is found
     # beside the program.
@@ -167,29 +236,88 @@ def linux_c(args):
     check_spelling([os.path.join(root, "amount")], env=without_library_path())
 
 
+EMBEDDING_PROJECT = """cmake_minimum_required(VERSION 3.25)
+project(embedding LANGUAGES C CXX)
+include(FetchContent)
+FetchContent_Declare(roriravedev SOURCE_DIR "{roriravedev}" OVERRIDE_FIND_PACKAGE)
+FetchContent_MakeAvailable(roriravedev)
+if(NOT TARGET roriravedev::roriravedev)
+  message(FATAL_ERROR "add_subdirectory gave no roriravedev::roriravedev")
+endif()
+foreach(target engine_tests export_tests tool_tests oracle_tests spell roriravedev_bench)
+  if(TARGET ${{target}})
+    message(FATAL_ERROR "the embedded roriravedev defines ${{target}}")
+  endif()
+endforeach()
+add_subdirectory("{host}" cheque)
+"""
+
+
 def cmake_cxx(args):
-    source = os.path.join(args.package, "examples", "cpp")
+    source = os.path.join(args.examples, "cpp")
     build = os.path.join(args.work, "build")
-    run([args.cmake, "-S", source, "-B", build, "-DCMAKE_PREFIX_PATH=" + args.package,
-         "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"])
-    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
-        found = re.search(r"^roriravedev_DIR:PATH=(.*)$", file.read(), re.M)
-    package_config = os.path.join(args.package, "lib", "cmake", "roriravedev")
-    if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
-        raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
+    package_config = os.path.join(args.package, args.libdir, "cmake", "roriravedev")
+    configure = [args.cmake, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                 "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"]
+    if args.embed:
+        # The library's source tree inside the host's build, through
+        # add_subdirectory; the host's own project finds its target.
+        embedding = os.path.join(args.work, "embedding")
+        os.makedirs(embedding)
+        with open(os.path.join(embedding, "CMakeLists.txt"), "w", encoding="utf-8") as file:
+            file.write(EMBEDDING_PROJECT.format(roriravedev=args.embed, host=source))
+        configure += ["-S", embedding]
+    elif args.toolchain:
+        # A cross toolchain looks for packages under its find root only, so
+        # the package's config folder is named, as the README says. The
+        # toolchain's own runtime is linked in: Wine would find no DLL of it.
+        configure += ["-S", source, "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
+                      "-Droriravedev_DIR=" + package_config, "-DCMAKE_EXE_LINKER_FLAGS=-static"]
+    else:
+        configure += ["-S", source, "-DCMAKE_PREFIX_PATH=" + args.package]
+    run(configure)
+    if not args.embed:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
+            found = re.search(r"^roriravedev_DIR:[A-Z]+=(.*)$", file.read(), re.M)
+        if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
+            raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
     run([args.cmake, "--build", build])
-    # The build tree's run path leads to the package's library.
-    check_spelling([os.path.join(build, "cheque")], env=without_library_path())
+    if args.embed:
+        # Only the library was built of roriravedev: no tests, tools,
+        # benchmark, nor the static form that serves them.
+        built = [name for _, _, names in os.walk(os.path.join(build, "_deps")) for name in names
+                 if re.search(r"(_tests|spell|_bench|roriravedev_static\.a)$", name)]
+        if built:
+            raise Failure(f"the embedded roriravedev built {built}")
+        check_spelling([os.path.join(build, "cheque", "cheque")])
+    elif args.toolchain:
+        program = os.path.join(build, "cheque.exe")
+        check_imports(args, program, sorted(EXPORTS))
+        shutil.copy(os.path.join(args.package, "bin", DLL), build)
+        check_spelling(args.runner + [program], cwd=build)
+    else:
+        # The build tree's run path leads to the package's library.
+        check_spelling([os.path.join(build, "cheque")], env=without_library_path())
 
 
 def pkg_config_cxx(args):
-    source = os.path.join(args.package, "examples", "cpp", "cheque.cpp")
+    source = os.path.join(args.examples, "cpp", "cheque.cpp")
     environment = dict(os.environ)
-    environment["PKG_CONFIG_PATH"] = os.path.join(args.package, "lib", "pkgconfig")
+    environment["PKG_CONFIG_PATH"] = os.path.join(args.package, args.libdir, "pkgconfig")
     flags = run(["pkg-config", "--cflags", "--libs", "roriravedev"], env=environment).stdout.split()
+    if args.runner:
+        # Cross-built for Windows with the toolchain's runtime linked in, and
+        # run beside the package's DLL.
+        program = os.path.join(args.work, "cheque.exe")
+        run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags +
+            ["-static", "-o", program])
+        check_imports(args, program, sorted(EXPORTS))
+        shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
+        check_spelling(args.runner + [program], cwd=args.work)
+        return
     program = os.path.join(args.work, "cheque")
     run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
-    check_spelling([program], env=with_library_path(os.path.join(args.package, "lib")))
+    check_spelling([program], env=with_library_path(os.path.join(args.package, args.libdir)))
 
 
 def python_host(args):
@@ -277,8 +405,15 @@ def main():
     parser.add_argument("--example")
     parser.add_argument("--compiler")
     parser.add_argument("--import-library")
-    parser.add_argument("--readobj")
+    parser.add_argument("--objdump")
+    parser.add_argument("--def-tool")
+    parser.add_argument("--llvm-machine")
+    parser.add_argument("--link-dll", action="store_true")
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--toolchain")
+    parser.add_argument("--embed")
+    parser.add_argument("--libdir", default="lib")
+    parser.add_argument("--examples")
     parser.add_argument("--fpc", default="fpc")
     parser.add_argument("--mcs", default="mcs")
     parser.add_argument("--mono", default="mono")
@@ -286,6 +421,7 @@ def main():
     args.runner = runner
     args.work = os.path.abspath(args.work)
     args.package = os.path.abspath(args.package)
+    args.examples = os.path.abspath(args.examples or os.path.join(args.package, "examples"))
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     try:
