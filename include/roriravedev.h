@@ -7,50 +7,84 @@
  *     -> "one thousand two hundred thirty-four and 56 / 100"
  *   TranslateNumberToWords: the same sentence as 8-bit ANSI text.
  *
- * Contract for hosts
+ * Contract for hosts, in full (README-hosts.md, the package's README.md,
+ * explains it and shows a host in each language)
  * - value: any double, NaN and the infinities included; every value gives a
  *   sentence. places: the count of decimal places; 0 to 10 are used as
  *   given, anything above 10 acts as 10 (and so does any negative count
  *   passed as a signed 32-bit integer, since it is read as unsigned).
  *   reserved: never read; pass 0.
+ * - The sentence: the magnitude is rounded half up to places digits; its
+ *   whole part in words, in groups of three digits with their scale words
+ *   from " thousand" to " zillion" (1000 to the power 12); for places above
+ *   0, " and ", the places digits of the fraction (places times "x" when
+ *   they are all 0), " / 1" and places zeros; "negative " in front when the
+ *   value is below zero (-0.0 is not), unless the sentence is the bare
+ *   "zero" of places 0. The words are exactly the amount's for an amount of
+ *   p places (p at most places) whose value times 10^p is below 2^51, and
+ *   for a whole amount below 2^53, each passed as the double nearest to it.
+ *   Past those the library's double arithmetic shows: an amount with places
+ *   may come back as a neighbour; a whole double spells its exact digits
+ *   below 2^62, from there the digits of that arithmetic; from 10^39 on the
+ *   groups above the thirteenth are dropped. NaN, whatever its sign bit,
+ *   spells as a tiny negative amount does ("negative zero and xx / 100" with
+ *   2 places, "zero" with 0). An infinity has an empty whole part: Infinity
+ *   with 2 places gives " and xx / 100", with 0 places ""; -Infinity
+ *   "negative  and xx / 100" (two spaces) and "negative ".
+ * - The text is ASCII. TranslateNumberToWordsUnicode gives it as
+ *   null-terminated UTF-16; TranslateNumberToWords as null-terminated 8-bit
+ *   text in the ANSI code page (on Linux a fixed single-byte page whose
+ *   first 128 codes are ASCII), one byte per character, in a block of the
+ *   size given at its declaration below.
  * - The result is the handle of a global memory block that the caller owns
  *   from the moment the call returns; the library keeps no reference to it.
  *   It is returned unlocked (lock count 0). To read it, GlobalLock it: the
- *   address holds the null-terminated text (UTF-16 for
- *   TranslateNumberToWordsUnicode, one byte per character in the ANSI code
- *   page for TranslateNumberToWords). Copy the text, GlobalUnlock the block
- *   and release it with GlobalFree.
+ *   address holds the null-terminated text. Copy the text, GlobalUnlock the
+ *   block and release it with GlobalFree.
  * - A null handle means the sentence could not be allocated (memory
  *   pressure); nothing else is reported and no error code is set. A
- *   non-null handle always holds the complete, exact sentence.
+ *   non-null handle always holds the complete, exact sentence, never a part.
  * - Any number of threads may call at once: the library keeps no state,
- *   starts no threads and takes no locks.
+ *   starts no threads and takes no locks; there is nothing to initialise or
+ *   close.
  * - The sentence does not depend on the caller's floating-point state
  *   (x87 precision and rounding, SSE rounding, FTZ/DAZ, unmasked
  *   exceptions), and the call hands that state and the status flags back
- *   exactly as it found them; errno too.
+ *   exactly as it found them. It leaves errno as it found it, and on
+ *   Windows the thread's last-error value (GetLastError), on every path, a
+ *   null handle included.
  * - Windows: roriravedev.dll exports both functions undecorated:
  *   TranslateNumberToWords ordinal 1, TranslateNumberToWordsUnicode
  *   ordinal 2. On 32-bit x86 they are stdcall (WINAPI): 16 bytes of
- *   arguments, removed by the callee. The 64-bit DLL has the same names and
- *   ordinals and the x64 calling convention, where WINAPI changes nothing.
- *   Link with lib/libroriravedev.dll.a (GNU) or lib/roriravedev.lib (MSVC),
- *   or load the DLL with LoadLibrary and GetProcAddress (by name or by
- *   ordinal). The export table records the module name ZAREVOROZ.dll: load
- *   the file by its own name.
+ *   arguments (the double, then the two 32-bit integers), removed by the
+ *   callee, from a stack that need be aligned to 4 bytes only. The 64-bit
+ *   DLL has the same names and ordinals and the x64 calling convention,
+ *   where WINAPI changes nothing. Link with lib/libroriravedev.dll.a (GNU)
+ *   or lib/roriravedev.lib (MSVC), or load the DLL with LoadLibrary and
+ *   GetProcAddress (by name or by ordinal). The export table records the
+ *   module name ZAREVOROZ.dll: load the file by its own name.
  * - Linux: libroriravedev.so.1 exports both functions and the global memory
  *   calls that a host needs to read and free the block (GlobalLock,
- *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, GlobalAlloc),
- *   declared below. Its narrow text uses a fixed single-byte page whose
- *   first 128 codes are ASCII. There the header declares no Windows type
- *   name (BOOL, UINT, HGLOBAL and the like), so that it sits beside any
- *   other header: the calls take the types below, of the same ABI.
+ *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, with their Windows
+ *   meaning for its blocks), declared below; its GlobalAlloc makes only
+ *   such blocks: GMEM_MOVEABLE, alone or with GMEM_ZEROINIT, of at least 1
+ *   byte, and returns NULL for anything else. There the header declares no
+ *   Windows name (BOOL, UINT, HGLOBAL, WINAPI, GMEM_ and the like), so that
+ *   it sits beside any other header: the calls take the roriravedev_ types
+ *   below, of the same ABI, and the flags are RORIRAVEDEV_GMEM_ values. On
+ *   Windows those names are the <windows.h> types and values themselves,
+ *   so that one source builds on both.
+ * - roriravedev_words and roriravedev_words_unicode, defined below, inline
+ *   (the library exports no such function), copy the sentence into the
+ *   caller's buffer, as snprintf does.
+ * - RORIRAVEDEV_VERSION_MAJOR, _MINOR, _PATCH and RORIRAVEDEV_VERSION_STRING
+ *   are the library's version, which the DLL's version resource and the
+ *   package names carry too.
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
 
-/* This header's version, which is the library's: the DLL's version resource
- * and the package names carry the same. */
+/* This header's version, which is the library's. */
 #define RORIRAVEDEV_VERSION_MAJOR 1
 #define RORIRAVEDEV_VERSION_MINOR 0
 #define RORIRAVEDEV_VERSION_PATCH 0

@@ -30,17 +30,15 @@ Options ReadOptions(int argc, const char *const *argv) {
 
 const char *UsageText() {
   return "usage: spell [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
-         "       scripts/spell [--win32] [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
          "Spells AMOUNT in words, cheque style, with PLACES decimal places (default 2).\n"
          "Without AMOUNT, reads lines \"AMOUNT [PLACES]\" from standard input and prints\n"
          "one line for each: the sentence, or an empty line for a blank or bad line.\n"
          "  --narrow  call TranslateNumberToWords (8-bit text), not the UTF-16 export\n"
-         "  --win32   (scripts/spell) run the Windows build under Wine\n"
          "  --help    print this and exit\n"
          "  --        end of options: what follows is AMOUNT [PLACES]\n"
-         "Exit status: 0 all spelled, 1 the library returned no sentence, 2 bad input,\n"
-         "3 build or set-up failed, 4 standard input could not be read or the output\n"
-         "could not be written.\n";
+         "Exit status: 0 all spelled, 1 the library returned no sentence or a faulty one,\n"
+         "2 bad input, 3 the library could not be loaded, 4 standard input could not be\n"
+         "read or the output could not be written.\n";
 }
 
 }  // namespace spell

@@ -8,8 +8,19 @@ namespace spell {
 namespace {
 
 constexpr const char *AllocationFailure = "the library could not allocate the sentence";
+constexpr const char *NotAsciiSentence = "the library's sentence is not ASCII";
 constexpr const char *CannotWrite = "spell: cannot write the output: ";
 constexpr const char *CannotRead = "spell: cannot read the input: ";
+
+// What to say when a request got no sentence; null when it got one.
+const char *LibraryFailure(Taken taken) {
+  switch (taken) {
+    case Taken::Sentence: return nullptr;
+    case Taken::NoBlock: return AllocationFailure;
+    case Taken::NotAscii: return NotAsciiSentence;
+  }
+  return AllocationFailure;
+}
 
 struct Outcome {
   bool badInput = false;
@@ -39,8 +50,8 @@ bool SpellLine(std::string_view line, unsigned long long number, const Speller &
   std::string sentence;
   const std::string where = "spell: line " + std::to_string(number) + ": ";
   if (problem == Problem::None) {
-    if (!SpellRequest(speller, request, sentence)) {
-      output.message(where + AllocationFailure);
+    if (const char *failure = LibraryFailure(SpellRequest(speller, request, sentence))) {
+      output.message(where + failure);
       outcome.noSentence = true;
     }
   } else if (problem != Problem::Blank) {
@@ -100,8 +111,8 @@ int SpellOperands(const std::vector<std::string_view> &operands, const Speller &
     return BadInput;
   }
   std::string sentence;
-  if (!SpellRequest(speller, request, sentence)) {
-    output.message(std::string("spell: ") + AllocationFailure);
+  if (const char *failure = LibraryFailure(SpellRequest(speller, request, sentence))) {
+    output.message(std::string("spell: ") + failure);
     return NoSentence;
   }
   return Answer(sentence, output) ? AllSpelled : CannotReadOrWrite;

@@ -15,7 +15,7 @@ namespace spell {
 
 enum ExitStatus : int {
   AllSpelled = 0,
-  NoSentence = 1,  // the library returned null; wins over BadInput
+  NoSentence = 1,  // the library returned null or a faulty text; wins over BadInput
   BadInput = 2,
   SetUpFailed = 3,
   // Standard input could not be read or the output could not be written;

@@ -1,6 +1,6 @@
 #include "speller.h"
 
-#include <cstdint>
+#include <type_traits>
 
 namespace spell {
 namespace {
@@ -11,64 +11,43 @@ using WideUnit = WCHAR;
 using WideUnit = char16_t;
 #endif
 
-void AppendUtf8(std::string &out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+// Copies the text up to its terminator, one byte per unit. Both exports'
+// sentences are ASCII, whatever the width, so each unit is its byte and the
+// output is exactly what the library wrote; a unit outside ASCII can only be
+// a library fault, and false says so.
+template <typename Unit>
+bool CopyAscii(const Unit *text, std::string &out) {
+  for (; *text != 0; ++text) {
+    const auto unit = static_cast<std::make_unsigned_t<Unit>>(*text);
+    if (unit >= 0x80) return false;
+    out += static_cast<char>(unit);
   }
-}
-
-bool IsHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-void AppendWideText(std::string &out, const WideUnit *text) {
-  for (std::size_t i = 0; text[i] != 0; ++i) {
-    std::uint32_t code = static_cast<std::uint16_t>(text[i]);
-    const std::uint32_t next = static_cast<std::uint16_t>(text[i + 1]);
-    if (IsHighSurrogate(code) && IsLowSurrogate(next)) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (next - 0xDC00);
-      ++i;
-    } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
-      code = 0xFFFD;
-    }
-    AppendUtf8(out, code);
-  }
+  return true;
 }
 
 }  // namespace
 
-bool TakeSentence(HGLOBAL block, TextWidth width, std::string &sentence) {
+Taken TakeSentence(HGLOBAL block, TextWidth width, std::string &sentence) {
+  sentence.clear();
   const void *data = GlobalLock(block);
   if (data == nullptr) {
     GlobalFree(block);
-    return false;
+    return Taken::NoBlock;
   }
-  sentence.clear();
-  if (width == TextWidth::Narrow) {
-    sentence = static_cast<const char *>(data);
-  } else {
-    AppendWideText(sentence, static_cast<const WideUnit *>(data));
-  }
+  const bool ascii = width == TextWidth::Narrow
+                         ? CopyAscii(static_cast<const char *>(data), sentence)
+                         : CopyAscii(static_cast<const WideUnit *>(data), sentence);
   GlobalUnlock(block);
   GlobalFree(block);
-  return true;
+  if (ascii) return Taken::Sentence;
+  sentence.clear();
+  return Taken::NotAscii;
 }
 
-bool SpellRequest(const Speller &speller, const Request &request, std::string &sentence) {
+Taken SpellRequest(const Speller &speller, const Request &request, std::string &sentence) {
+  sentence.clear();
   HGLOBAL block = speller.translate(request.amount, request.places, 0);
-  if (block == nullptr) return false;
+  if (block == nullptr) return Taken::NoBlock;
   return TakeSentence(block, speller.width, sentence);
 }
 

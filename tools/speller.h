@@ -20,14 +20,20 @@ struct Speller {
   TextWidth width = TextWidth::Wide;
 };
 
-// The block's text up to its terminator, exactly as it stands: an 8-bit text
-// byte for byte, a UTF-16 text as UTF-8 (the sentences are ASCII, so one
-// byte per unit). Frees the block. False when it cannot be locked.
-bool TakeSentence(HGLOBAL block, TextWidth width, std::string &sentence);
+// What reading the library's answer to a request came to.
+enum class Taken {
+  Sentence,    // the sentence, as the library wrote it
+  NoBlock,     // the export returned null, or its block could not be locked
+  NotAscii,    // the text holds a unit outside ASCII: a library fault
+};
+
+// The block's text up to its terminator, one byte per unit: the sentences
+// are ASCII in both widths, so this is exactly the library's text. Frees the
+// block. The sentence is empty unless the result is Taken::Sentence.
+Taken TakeSentence(HGLOBAL block, TextWidth width, std::string &sentence);
 
 // Calls the export for the request (reserved 0) and takes its sentence.
-// False when the export returned null or its block could not be read.
-bool SpellRequest(const Speller &speller, const Request &request, std::string &sentence);
+Taken SpellRequest(const Speller &speller, const Request &request, std::string &sentence);
 
 }  // namespace spell
 

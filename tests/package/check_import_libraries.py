@@ -9,12 +9,20 @@ check_import_libraries.py --machine i386|x86_64 --gnu libroriravedev.dll.a
     --msvc roriravedev.lib --nm llvm-nm --readobj llvm-readobj
 """
 import argparse
+import os
 import re
 import subprocess
 import sys
 
-DLL = "roriravedev.dll"
-EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
+# The exports and file names as the image checks state them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "image"))
+import expected_image  # pylint: disable=wrong-import-position
+
+DLL = expected_image.DLL_FILE_NAME
+EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
+# The export table's module name, without its extension: no import library
+# may hold it, in any case.
+EXPORT_MODULE = os.path.splitext(expected_image.DLL_EXPORT_MODULE_NAME)[0]
 
 
 def caller_symbol(name, machine):
@@ -45,8 +53,8 @@ def string_dump(readobj, library, section):
 
 def check_no_module_name(library, problems):
     with open(library, "rb") as file:
-        if b"zarevoroz" in file.read().lower():
-            problems.append(f"{library} mentions ZAREVOROZ")
+        if EXPORT_MODULE.lower().encode() in file.read().lower():
+            problems.append(f"{library} mentions {EXPORT_MODULE}")
 
 
 def check_gnu(args, problems):

@@ -49,8 +49,14 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DLL = "roriravedev.dll"
-EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
+# The exports and file names as the image checks state them.
+sys.path.insert(0, os.path.join(HERE, "..", "image"))
+import expected_image  # pylint: disable=wrong-import-position
+
+DLL = expected_image.DLL_FILE_NAME
+EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
+# The export table's module name, in lower case, which no program may import.
+EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.
 STRICT_C = "-std=c99 -Wall -Wextra -Werror -pedantic"
 
@@ -139,7 +145,7 @@ def check_imports(args, program, expected):
     module name."""
     imports = windows_imports(args.objdump, program)
     found = sorted(imports[DLL]) if DLL in imports else None
-    if found != expected or any("zarevoroz" in module for module in imports):
+    if found != expected or EXPORT_MODULE in imports:
         raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
 
 
@@ -186,7 +192,7 @@ def windows_c(args):
             command = command.replace("-Llib -lroriravedev", "-Lbin -lroriravedev")
             shell(re.sub(r"-o \S+", "-o " + direct, command), root)
             imports = windows_imports(args.objdump, direct)
-        if list(imports.get("zarevoroz.dll", [])) == [] or DLL in imports:
+        if list(imports.get(EXPORT_MODULE, [])) == [] or DLL in imports:
             raise Failure(f"linked with the DLL itself, the program imports {imports}")
         return
     if args.import_library:

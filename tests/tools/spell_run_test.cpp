@@ -1,6 +1,7 @@
 // spell's line handling, messages and exit status, driven with an export
 // that fails where a test wants it to: the library returns null for the
-// amount 13 and spells every other amount as the shipped library does.
+// amount 13, a text that is not ASCII for 17, and spells every other amount
+// as the shipped library does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,25 @@
 namespace spell {
 namespace {
 
-HGLOBAL WINAPI FailingAtThirteen(double value, UINT places, UINT reserved) {
+HGLOBAL BlockOf(const void *bytes, std::size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  std::memcpy(GlobalLock(block), bytes, size);
+  GlobalUnlock(block);
+  return block;
+}
+
+#ifdef _WIN32
+using WideUnit = WCHAR;
+#else
+using WideUnit = char16_t;
+#endif
+
+HGLOBAL WINAPI FaultyExport(double value, UINT places, UINT reserved) {
   if (value == 13) return nullptr;
+  if (value == 17) {
+    const WideUnit accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
+    return BlockOf(accented, sizeof accented);
+  }
   return roriravedev::test::WideExport()(value, places, reserved);
 }
 
@@ -57,7 +75,7 @@ Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writ
     return n;
   };
   run.status =
-      SpellLines(read, Speller{&FailingAtThirteen, TextWidth::Wide}, Capture(run, writable));
+      SpellLines(read, Speller{&FaultyExport, TextWidth::Wide}, Capture(run, writable));
   return run;
 }
 
@@ -72,7 +90,7 @@ TEST(SpellLines, NullFromTheLibraryGivesAnEmptyLineAMessageAndStatus1) {
 
 TEST(SpellOperands, NullFromTheLibraryGivesAMessageAndNoSentence) {
   Outcome run;
-  run.status = SpellOperands({"13", "0"}, Speller{&FailingAtThirteen, TextWidth::Wide}, Capture(run));
+  run.status = SpellOperands({"13", "0"}, Speller{&FaultyExport, TextWidth::Wide}, Capture(run));
   EXPECT_TRUE(run.sentences.empty());
   EXPECT_EQ(run.messages,
             (std::vector<std::string>{"spell: the library could not allocate the sentence"}));
@@ -134,7 +152,7 @@ TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
 
 TEST(SpellOperands, AFailedWriteGivesAMessageAndStatus4) {
   Outcome run;
-  run.status = SpellOperands({"5", "0"}, Speller{&FailingAtThirteen, TextWidth::Wide},
+  run.status = SpellOperands({"5", "0"}, Speller{&FaultyExport, TextWidth::Wide},
                              Capture(run, 0));
   EXPECT_EQ(run.messages,
             (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
@@ -151,23 +169,48 @@ TEST(PrintLines, TheTextOnceWithItsLastNewlineOrAMessageAndStatus4) {
             (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
 }
 
-HGLOBAL BlockOf(const void *bytes, std::size_t size) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  std::memcpy(GlobalLock(block), bytes, size);
-  GlobalUnlock(block);
-  return block;
+// The block's text is printed unit for byte, exactly as the library wrote
+// it; a unit outside ASCII is a library fault, never printed.
+TEST(TakeSentence, AsciiTextComesOutUnitForByteAndAnythingElseIsAFault) {
+  std::string sentence;
+  const WideUnit wide[] = {'t', 'w', 'o', ' ', '/', ' ', '1', '0', 0};
+  EXPECT_EQ(TakeSentence(BlockOf(wide, sizeof wide), TextWidth::Wide, sentence), Taken::Sentence);
+  EXPECT_EQ(sentence, "two / 10");
+  const char narrow[] = "two / 10";
+  EXPECT_EQ(TakeSentence(BlockOf(narrow, sizeof narrow), TextWidth::Narrow, sentence),
+            Taken::Sentence);
+  EXPECT_EQ(sentence, "two / 10");
+
+  // e acute, a lone high surrogate, the last unit, all after ASCII text.
+  for (const WideUnit unit : {0x00E9, 0xD83D, 0xFFFF, 0x0080}) {
+    const WideUnit text[] = {'t', 'w', 'o', unit, 0};
+    sentence = "kept?";
+    EXPECT_EQ(TakeSentence(BlockOf(text, sizeof text), TextWidth::Wide, sentence),
+              Taken::NotAscii)
+        << std::hex << static_cast<unsigned>(unit);
+    EXPECT_EQ(sentence, "") << std::hex << static_cast<unsigned>(unit);
+  }
+  const char latin[] = "two\xE9";
+  EXPECT_EQ(TakeSentence(BlockOf(latin, sizeof latin), TextWidth::Narrow, sentence),
+            Taken::NotAscii);
+  EXPECT_EQ(sentence, "");
 }
 
-TEST(TakeSentence, WideTextComesOutAsUtf8AndNarrowTextByteForByte) {
-  // a, e acute, euro sign, U+1F600 as a surrogate pair, a lone surrogate.
-  const char16_t wide[] = {u'a', 0x00E9, 0x20AC, 0xD83D, 0xDE00, 0xDC00, 0};
-  std::string sentence;
-  ASSERT_TRUE(TakeSentence(BlockOf(wide, sizeof wide), TextWidth::Wide, sentence));
-  EXPECT_EQ(sentence, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD");
+TEST(SpellLines, AFaultyTextFromTheLibraryGivesAnEmptyLineAMessageAndStatus1) {
+  const Outcome run = SpellInput("5 0\n17 0\n6 0\n", 1 << 16);
+  EXPECT_EQ(run.sentences, (std::vector<std::string>{"five", "", "six"}));
+  EXPECT_EQ(run.messages,
+            (std::vector<std::string>{"spell: line 2: the library's sentence is not ASCII"}));
+  EXPECT_EQ(run.status, NoSentence);
+}
 
-  const char narrow[] = "a\xE9 b";
-  ASSERT_TRUE(TakeSentence(BlockOf(narrow, sizeof narrow), TextWidth::Narrow, sentence));
-  EXPECT_EQ(sentence, "a\xE9 b");
+TEST(SpellOperands, AFaultyTextFromTheLibraryGivesAMessageAndNoSentence) {
+  Outcome run;
+  run.status = SpellOperands({"17"}, Speller{&FaultyExport, TextWidth::Wide}, Capture(run));
+  EXPECT_TRUE(run.sentences.empty());
+  EXPECT_EQ(run.messages,
+            (std::vector<std::string>{"spell: the library's sentence is not ASCII"}));
+  EXPECT_EQ(run.status, NoSentence);
 }
 
 }  // namespace
