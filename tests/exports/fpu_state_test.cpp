@@ -97,7 +97,7 @@ bool SameWords(const FpuWords &a, const FpuWords &b) {
   return a.x87Control == b.x87Control && a.x87Status == b.x87Status && a.mxcsr == b.mxcsr;
 }
 
-void CheckEveryAmountUnder(const char *exportName, TranslateFunction translate,
+void CheckEveryAmountUnder(const char *exportName, roriravedev_translate_function translate,
                            std::string (*takeText)(HGLOBAL)) {
   const std::vector<AmountCase> cases = FpuAmountCases();
   for (const HostFpu &host : HostStates()) {

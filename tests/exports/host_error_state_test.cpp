@@ -22,7 +22,7 @@ constexpr int kHostErrno = 77;
 
 struct Export {
   const char *name;
-  TranslateFunction (*get)();
+  roriravedev_translate_function (*get)();
   std::string (*take)(HGLOBAL);
 };
 
@@ -44,7 +44,7 @@ struct ErrorState {
 };
 
 HGLOBAL CallAsHost(const Export &e, double value, UINT places, ErrorState &after) {
-  TranslateFunction translate = e.get();
+  roriravedev_translate_function translate = e.get();
   errno = kHostErrno;
 #ifdef _WIN32
   SetLastError(kHostLastError);

@@ -21,11 +21,10 @@
 namespace roriravedev::test {
 namespace {
 
-using Translate = HGLOBAL (*)(double, UINT, UINT);
 
 struct Export {
   const char *name;
-  Translate translate;
+  roriravedev_translate_function translate;
   std::string (*text)(HGLOBAL);  // read without freeing
 };
 

@@ -32,7 +32,7 @@ std::string TakeNarrowBlockText(HGLOBAL block) {
 
 struct ProbedExport {
   const char *name;
-  TranslateFunction (*function)();
+  roriravedev_translate_function (*function)();
   std::string (*takeText)(HGLOBAL);
 };
 

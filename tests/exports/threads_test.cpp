@@ -67,8 +67,8 @@ std::string TakeNarrow(HGLOBAL block) {
 TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
   const std::vector<Expected> expected = ExpectedSentences();
   const std::size_t calls = Scaled(kCallsPerThread);
-  const TranslateFunction wide = WideExport();
-  const TranslateFunction narrow = NarrowExport();
+  const roriravedev_translate_function wide = WideExport();
+  const roriravedev_translate_function narrow = NarrowExport();
   std::atomic<long> wrong{0};
   std::atomic<long> done{0};
   std::mutex reportLock;

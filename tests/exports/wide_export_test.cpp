@@ -59,7 +59,7 @@ TEST(WideExport, BlockContract) {
 // amount's remainder (EDOM) must not reach it.
 TEST(WideExport, HostErrnoIsKept) {
   constexpr int kHostErrno = 12345;
-  for (TranslateFunction translate : {WideExport(), NarrowExport()}) {
+  for (roriravedev_translate_function translate : {WideExport(), NarrowExport()}) {
     for (const AmountCase &c : AmountCases()) {
       errno = kHostErrno;
       HGLOBAL block = translate(c.value, c.places, 0);

@@ -23,8 +23,8 @@ HMODULE LibraryModule() {
 
 namespace {
 
-TranslateFunction Export(const char *name) {
-  auto found = reinterpret_cast<TranslateFunction>(
+roriravedev_translate_function Export(const char *name) {
+  auto found = reinterpret_cast<roriravedev_translate_function>(
       reinterpret_cast<void *>(GetProcAddress(LibraryModule(), name)));
   if (found == nullptr) {
     std::fprintf(stderr, "roriravedev.dll lacks %s\n", name);
@@ -35,20 +35,20 @@ TranslateFunction Export(const char *name) {
 
 }  // namespace
 
-TranslateFunction WideExport() {
-  static TranslateFunction function = Export("TranslateNumberToWordsUnicode");
+roriravedev_translate_function WideExport() {
+  static roriravedev_translate_function function = Export("TranslateNumberToWordsUnicode");
   return function;
 }
 
-TranslateFunction NarrowExport() {
-  static TranslateFunction function = Export("TranslateNumberToWords");
+roriravedev_translate_function NarrowExport() {
+  static roriravedev_translate_function function = Export("TranslateNumberToWords");
   return function;
 }
 
 #else
 
-TranslateFunction WideExport() { return &TranslateNumberToWordsUnicode; }
-TranslateFunction NarrowExport() { return &TranslateNumberToWords; }
+roriravedev_translate_function WideExport() { return &TranslateNumberToWordsUnicode; }
+roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; }
 
 #endif
 

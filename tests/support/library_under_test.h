@@ -8,12 +8,10 @@
 
 namespace roriravedev::test {
 
-using TranslateFunction = HGLOBAL(WINAPI *)(double, UINT, UINT);
-
 // The wide and the narrow export; each fails the test program at once when
 // it cannot be had.
-TranslateFunction WideExport();
-TranslateFunction NarrowExport();
+roriravedev_translate_function WideExport();
+roriravedev_translate_function NarrowExport();
 
 #ifdef _WIN32
 // The loaded DLL and its file name.
