@@ -188,7 +188,7 @@ TEST(ReferenceArithmetic, SentenceMatchesForEveryCountOfPlaces) {
     for (std::uint32_t places : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 0xFFFFFFFFu}) {
       HGLOBAL block = SpellAmount(amount, places);
       ASSERT_NE(block, nullptr);
-      ASSERT_EQ(test::TakeBlockText(block), ReferenceSentence(amount, places))
+      ASSERT_EQ(test::TakeWideBlockText(block), ReferenceSentence(amount, places))
           << Describe(amount) << " places " << places;
     }
   }

@@ -97,13 +97,12 @@ bool SameWords(const FpuWords &a, const FpuWords &b) {
   return a.x87Control == b.x87Control && a.x87Status == b.x87Status && a.mxcsr == b.mxcsr;
 }
 
-void CheckEveryAmountUnder(const char *exportName, roriravedev_translate_function translate,
-                           std::string (*takeText)(HGLOBAL)) {
+void CheckEveryAmountUnder(const ExportUnderTest &e) {
   const std::vector<AmountCase> cases = FpuAmountCases();
   for (const HostFpu &host : HostStates()) {
-    SCOPED_TRACE(std::string(exportName) + " under " + host.name);
+    SCOPED_TRACE(std::string(e.name) + " under " + host.name);
     for (const AmountCase &c : cases) {
-      const HostCall call = CallUnderHostFpu(translate, &c.value, c.places, host);
+      const HostCall call = CallUnderHostFpu(e.function, &c.value, c.places, host);
       // The state really was the host's: otherwise nothing here is tested.
       ASSERT_EQ(call.before.x87Control, host.x87Control) << Describe(call.before);
       ASSERT_EQ(call.before.x87Status & kAllFlags, host.x87Flags) << Describe(call.before);
@@ -113,17 +112,17 @@ void CheckEveryAmountUnder(const char *exportName, roriravedev_translate_functio
           << c.value << " places " << c.places << ": before " << Describe(call.before)
           << ", after " << Describe(call.after);
       ASSERT_NE(call.block, nullptr) << c.value << " places " << c.places;
-      EXPECT_EQ(takeText(call.block), c.sentence) << c.value << " places " << c.places;
+      EXPECT_EQ(e.takeText(call.block), c.sentence) << c.value << " places " << c.places;
     }
   }
 }
 
 TEST(HostFpuState, WideExport) {
-  CheckEveryAmountUnder("TranslateNumberToWordsUnicode", WideExport(), TakeBlockText);
+  CheckEveryAmountUnder(WideExportUnderTest());
 }
 
 TEST(HostFpuState, NarrowExport) {
-  CheckEveryAmountUnder("TranslateNumberToWords", NarrowExport(), TakeNarrowBlockText);
+  CheckEveryAmountUnder(NarrowExportUnderTest());
 }
 
 }  // namespace

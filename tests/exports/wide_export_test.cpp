@@ -16,24 +16,24 @@ TEST(WideExport, Sentences) {
   for (const AmountCase &c : AmountCases()) {
     HGLOBAL block = WideExport()(c.value, c.places, 0);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(TakeBlockText(block), c.sentence) << c.value << " places " << c.places;
+    EXPECT_EQ(TakeWideBlockText(block), c.sentence) << c.value << " places " << c.places;
   }
 }
 
 TEST(WideExport, ReservedIsIgnored) {
   for (UINT reserved : {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0xDEADBEEFu}) {
-    EXPECT_EQ(TakeBlockText(WideExport()(-1234.567, 2, reserved)),
+    EXPECT_EQ(TakeWideBlockText(WideExport()(-1234.567, 2, reserved)),
               "negative one thousand two hundred thirty-four and 57 / 100")
         << reserved;
   }
 }
 
 TEST(WideExport, PlacesAboveTenActAsTen) {
-  const std::string ten = TakeBlockText(WideExport()(3.14159, 10, 0));
+  const std::string ten = TakeWideBlockText(WideExport()(3.14159, 10, 0));
   EXPECT_EQ(ten, "three and 1415900000 / 10000000000");
   for (UINT places : {11u, 12u, 100u, 0x7FFFFFFFu, 0x80000000u, static_cast<UINT>(-1),
                       static_cast<UINT>(-2)})
-    EXPECT_EQ(TakeBlockText(WideExport()(3.14159, places, 0)), ten) << places;
+    EXPECT_EQ(TakeWideBlockText(WideExport()(3.14159, places, 0)), ten) << places;
 }
 
 // What a host relies on: the handle locks, is unlocked on return, holds the
@@ -75,7 +75,7 @@ TEST(WideExport, EveryCallGivesANewBlock) {
   HGLOBAL first = WideExport()(5, 2, 0);
   HGLOBAL second = WideExport()(5, 2, 0);
   EXPECT_NE(first, second);
-  EXPECT_EQ(TakeBlockText(first), TakeBlockText(second));
+  EXPECT_EQ(TakeWideBlockText(first), TakeWideBlockText(second));
 }
 
 }  // namespace

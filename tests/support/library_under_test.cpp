@@ -1,9 +1,17 @@
 #include "library_under_test.h"
 
+#include "block_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace roriravedev::test {
+namespace {
+
+constexpr char kWideName[] = "TranslateNumberToWordsUnicode";
+constexpr char kNarrowName[] = "TranslateNumberToWords";
+
+}  // namespace
 
 #ifdef _WIN32
 
@@ -23,7 +31,7 @@ HMODULE LibraryModule() {
 
 namespace {
 
-roriravedev_translate_function Export(const char *name) {
+roriravedev_translate_function Find(const char *name) {
   auto found = reinterpret_cast<roriravedev_translate_function>(
       reinterpret_cast<void *>(GetProcAddress(LibraryModule(), name)));
   if (found == nullptr) {
@@ -36,12 +44,12 @@ roriravedev_translate_function Export(const char *name) {
 }  // namespace
 
 roriravedev_translate_function WideExport() {
-  static roriravedev_translate_function function = Export("TranslateNumberToWordsUnicode");
+  static roriravedev_translate_function function = Find(kWideName);
   return function;
 }
 
 roriravedev_translate_function NarrowExport() {
-  static roriravedev_translate_function function = Export("TranslateNumberToWords");
+  static roriravedev_translate_function function = Find(kNarrowName);
   return function;
 }
 
@@ -51,5 +59,16 @@ roriravedev_translate_function WideExport() { return &TranslateNumberToWordsUnic
 roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; }
 
 #endif
+
+const std::array<ExportUnderTest, 2> &BothExports() {
+  static const std::array<ExportUnderTest, 2> exports = {{
+      {kWideName, WideExport(), &WideBlockText, &TakeWideBlockText},
+      {kNarrowName, NarrowExport(), &NarrowBlockText, &TakeNarrowBlockText},
+  }};
+  return exports;
+}
+
+const ExportUnderTest &WideExportUnderTest() { return BothExports()[0]; }
+const ExportUnderTest &NarrowExportUnderTest() { return BothExports()[1]; }
 
 }  // namespace roriravedev::test
