@@ -5,26 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "amount_cases.h"
 #include "block_text.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
-
-TEST(NarrowExport, SameSentenceAsWide) {
-  for (const AmountCase &c : AmountCases()) {
-    for (UINT reserved : {0u, 0xFFFFFFFFu}) {
-      HGLOBAL wide = WideExport()(c.value, c.places, reserved);
-      HGLOBAL narrow = NarrowExport()(c.value, c.places, reserved);
-      ASSERT_NE(wide, nullptr);
-      ASSERT_NE(narrow, nullptr);
-      const std::string wideText = TakeWideBlockText(wide);
-      EXPECT_EQ(wideText, c.sentence);
-      EXPECT_EQ(TakeCheckedNarrowBlockText(narrow), wideText) << c.value << " places " << c.places;
-    }
-  }
-}
 
 TEST(NarrowExport, EmptySentenceIsOneZeroByte) {
   HGLOBAL block = NarrowExport()(std::numeric_limits<double>::infinity(), 0, 0);

@@ -55,7 +55,6 @@ TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
   const roriravedev_translate_function wide = WideExport();
   const roriravedev_translate_function narrow = NarrowExport();
   std::atomic<long> wrong{0};
-  std::atomic<long> done{0};
   std::mutex reportLock;
   std::string firstWrong;
   auto report = [&](const Expected &e, const char *which, const std::string &got) {
@@ -80,13 +79,11 @@ TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
         if (wideText != e.sentence) report(e, "wide", wideText);
         const std::string narrowText = TakeCheckedNarrowBlockText(narrow(e.value, e.places, 0));
         if (narrowText != e.sentence) report(e, "narrow", narrowText);
-        done += 2;
       }
     });
   }
   for (std::thread &thread : threads) thread.join();
   EXPECT_EQ(wrong.load(), 0) << "first: " << firstWrong;
-  EXPECT_EQ(done.load(), 2L * kThreads * static_cast<long>(calls));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; 
 const std::array<ExportUnderTest, 2> &BothExports() {
   static const std::array<ExportUnderTest, 2> exports = {{
       {kWideName, WideExport(), &WideBlockText, &TakeWideBlockText},
-      {kNarrowName, NarrowExport(), &NarrowBlockText, &TakeNarrowBlockText},
+      {kNarrowName, NarrowExport(), &NarrowBlockText, &TakeCheckedNarrowBlockText},
   }};
   return exports;
 }

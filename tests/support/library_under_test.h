@@ -22,7 +22,7 @@ struct ExportUnderTest {
   const char *name;
   roriravedev_translate_function function;
   std::string (*text)(HGLOBAL);      // the block stays allocated
-  std::string (*takeText)(HGLOBAL);  // then GlobalFree
+  std::string (*takeText)(HGLOBAL);  // then GlobalFree; the narrow one checked
 };
 
 const ExportUnderTest &WideExportUnderTest();
