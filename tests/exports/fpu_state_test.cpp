@@ -3,7 +3,6 @@
 // control and status words and its MXCSR back exactly as they were.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 #ifndef _WIN32
 #include <fenv.h>
@@ -11,6 +10,7 @@
 
 #include "amount_cases.h"
 #include "block_text.h"
+#include "double_bits.h"
 #include "host_fpu.h"
 #include "library_under_test.h"
 
@@ -70,12 +70,6 @@ const std::vector<HostFpu> &HostStates() {
 #endif
   };
   return states;
-}
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 // The shared amounts, plus a signalling NaN (invalid operation at its first

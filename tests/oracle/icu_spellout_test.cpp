@@ -22,6 +22,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "double_bits.h"
 #include "windows_types.h"
 #include "split_amount.h"
 #include "test_size.h"
@@ -29,7 +30,8 @@
 namespace roriravedev {
 namespace {
 
-constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
+// 2^53 as an integer.
+constexpr auto kTwoTo53 = static_cast<std::int64_t>(test::kTwoTo53);
 
 class IcuSpellout {
  public:

@@ -11,6 +11,9 @@
 #include "library_under_test.h"
 
 namespace roriravedev::prove {
+
+using test::FromBits;
+
 namespace {
 
 using test::DecimalSentence;
