@@ -1,27 +1,19 @@
 // roriravedev.dll as a Windows host finds it: the exports by name and by
-// ordinal, and the version resource through the version API.
+// ordinal (those of tests/image/expected_image.py), and the version
+// resource through the version API.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "expected_exports.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
-struct NamedExport {
-  const char *name;
-  WORD ordinal;
-};
-
-const NamedExport kExports[] = {
-    {"TranslateNumberToWords", 1},
-    {"TranslateNumberToWordsUnicode", 2},
-};
-
 TEST(HostView, ExportsByNameAndOrdinalAreTheSameFunction) {
-  for (const NamedExport &e : kExports) {
+  for (const ExpectedExport &e : kExpectedExports) {
     FARPROC byName = GetProcAddress(LibraryModule(), e.name);
     FARPROC byOrdinal = GetProcAddress(LibraryModule(), MAKEINTRESOURCEA(e.ordinal));
     ASSERT_NE(byName, nullptr) << e.name;
