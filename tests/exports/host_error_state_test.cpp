@@ -45,7 +45,8 @@ HGLOBAL CallAsHost(const ExportUnderTest &e, double value, UINT places, ErrorSta
   return block;
 }
 
-void ExpectHostErrorState(const ErrorState &after, const ExportUnderTest &e, double value, UINT places) {
+void ExpectHostErrorState(const ErrorState &after, const ExportUnderTest &e, double value,
+                          UINT places) {
   EXPECT_EQ(after.errnoValue, kHostErrno) << e.name << "(" << value << ", " << places << ")";
 #ifdef _WIN32
   EXPECT_EQ(after.lastError, kHostLastError) << e.name << "(" << value << ", " << places << ")";

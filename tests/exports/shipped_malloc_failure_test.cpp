@@ -28,8 +28,8 @@ constexpr int kHostErrno = 77;
 
 // Every failure of one call, in words, added to `problems`. Run on the
 // calling thread, whose counts are its own.
-void FailEveryAllocation(const ExportUnderTest &e, double value, UINT places, const std::string &sentence,
-                         std::vector<std::string> &problems) {
+void FailEveryAllocation(const ExportUnderTest &e, double value, UINT places,
+                         const std::string &sentence, std::vector<std::string> &problems) {
   auto report = [&](std::uint64_t k, const std::string &what) {
     std::ostringstream line;
     line << e.name << "(" << value << ", " << places << ") failing allocation " << k << ": "
@@ -105,7 +105,8 @@ TEST(ShippedMallocFailure, EveryAllocationOfMixedAmounts) {
   for (const AmountCall &call : MixedAmounts(Scaled(20000), 99)) {
     const std::string sentence =
         TakeWideBlockText(WideExport()(call.value, call.places, 0));
-    for (const ExportUnderTest &e : BothExports()) FailEveryAllocation(e, call.value, call.places, sentence, problems);
+    for (const ExportUnderTest &e : BothExports())
+      FailEveryAllocation(e, call.value, call.places, sentence, problems);
     if (problems.size() > 20) break;
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
