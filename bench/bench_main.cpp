@@ -62,7 +62,7 @@ int CheckSet() {
   return wrong == 0 ? 0 : 1;
 }
 
-int CountCalls(long passes, test::TranslateFunction translate) {
+int CountCalls(long passes, roriravedev_translate_function translate) {
   const std::vector<BenchAmount> &amounts = AmountSet();  // warms up on every amount
   CALLGRIND_ZERO_STATS;
   for (long pass = 0; pass < passes; ++pass)

@@ -20,7 +20,7 @@ std::size_t FirstIndex(const benchmark::State &state) {
 }
 
 template <typename Unit>
-void HostCalls(benchmark::State &state, test::TranslateFunction translate) {
+void HostCalls(benchmark::State &state, roriravedev_translate_function translate) {
   const std::vector<BenchAmount> &amounts = AmountSet();
   std::size_t i = FirstIndex(state);
   for (auto _ : state) {

@@ -37,7 +37,7 @@ std::basic_string<Unit> TakeText(HGLOBAL block, SIZE_T &size) {
 // The export's text and block are the floor's, and the floor's text is the
 // expected one.
 template <typename Unit>
-bool SameAsFloor(test::TranslateFunction translate, HGLOBAL floorBlock,
+bool SameAsFloor(roriravedev_translate_function translate, HGLOBAL floorBlock,
                  const std::basic_string<Unit> &expected, const BenchAmount &amount) {
   SIZE_T oursSize = 0, floorSize = 0;
   const std::basic_string<Unit> ours =

@@ -14,7 +14,7 @@ namespace {
 volatile std::size_t readUnits = 0;
 
 template <typename Unit>
-void HostCall(test::TranslateFunction translate, std::size_t index) {
+void HostCall(roriravedev_translate_function translate, std::size_t index) {
   const BenchAmount &amount = AmountSet()[index];
   HGLOBAL block = translate(amount.value, amount.places, 0);
   readUnits = readUnits + ReadText<Unit>(block);

@@ -150,6 +150,11 @@ RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateNumberToWordsUnicode
 RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateNumberToWords(
     double value, roriravedev_uint places, roriravedev_uint reserved);
 
+/* The type of either export, for a host that finds it at run time
+ * (GetProcAddress, dlsym). */
+typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_translate_function)(
+    double value, roriravedev_uint places, roriravedev_uint reserved);
+
 #ifndef _WIN32
 /* Global memory, as on Windows: a handle is not the block's address; lock it
  * to get the address. */

@@ -36,7 +36,8 @@ bool BindSpeller(TextWidth width, Speller &speller, std::string &problem) {
     problem = std::string("roriravedev.dll has no export ") + name;
     return false;
   }
-  speller.translate = reinterpret_cast<TranslateFunction>(reinterpret_cast<void *>(found));
+  speller.translate =
+      reinterpret_cast<roriravedev_translate_function>(reinterpret_cast<void *>(found));
   speller.width = width;
   return true;
 }

@@ -9,14 +9,12 @@
 
 namespace spell {
 
-using TranslateFunction = HGLOBAL(WINAPI *)(double value, UINT places, UINT reserved);
-
 // What the export's block holds: UTF-16 (TranslateNumberToWordsUnicode) or
 // 8-bit text (TranslateNumberToWords).
 enum class TextWidth { Wide, Narrow };
 
 struct Speller {
-  TranslateFunction translate = nullptr;
+  roriravedev_translate_function translate = nullptr;
   TextWidth width = TextWidth::Wide;
 };
 

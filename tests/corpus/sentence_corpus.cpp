@@ -14,30 +14,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "amount_cases.h"
+#include "double_bits.h"
 #include "library_under_test.h"
 #include "mixed_amounts.h"
 
 namespace roriravedev::test {
 namespace {
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t Bits(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 std::vector<double> SpecialValues() {
   std::vector<double> values = {

@@ -19,6 +19,7 @@
 
 #include "block_text.h"
 #include "double_arithmetic.h"
+#include "double_bits.h"
 #include "test_size.h"
 #include "cut_into_groups.h"
 #include "spell_amount.h"
@@ -31,12 +32,12 @@ namespace {
 using test::ReferenceGroups;
 using test::ReferenceSentence;
 using test::ReferenceSplit;
+using test::FromBits;
+using test::kTwoTo53;
 static_assert(test::kReferenceMaxPlaces == MaxPlaces && test::kReferenceMaxGroups == MaxGroups,
               "the reference limits the places and the groups as the engine does");
 
 // ---- The amounts. ----
-
-constexpr double kTwoTo53 = 9007199254740992.0;
 
 std::string Describe(double value) {
   char text[64];
@@ -48,12 +49,6 @@ std::string Describe(double value) {
 bool Same(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 // Seeded, so that a failure names an amount that fails again.
@@ -188,7 +183,7 @@ TEST(ReferenceArithmetic, SentenceMatchesForEveryCountOfPlaces) {
     for (std::uint32_t places : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 0xFFFFFFFFu}) {
       HGLOBAL block = SpellAmount(amount, places);
       ASSERT_NE(block, nullptr);
-      ASSERT_EQ(test::TakeBlockText(block), ReferenceSentence(amount, places))
+      ASSERT_EQ(test::TakeWideBlockText(block), ReferenceSentence(amount, places))
           << Describe(amount) << " places " << places;
     }
   }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "engine_text.h"
+#include "plain_speller.h"
 #include "spell_group.h"
 #include "word_table.h"
 
@@ -40,28 +42,16 @@ TEST(SpellGroup, Table) {
   for (const auto &c : cases) EXPECT_EQ(Spelled(c.n), c.text) << c.n;
 }
 
-// Every group against a spelling built independently from the digit names.
-TEST(SpellGroup, EveryGroupFromItsDigits) {
-  const char *units[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight",
-                         "nine"};
-  const char *teens[] = {"ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
-                         "sixteen", "seventeen", "eighteen", "nineteen"};
-  const char *tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy",
-                        "eighty", "ninety"};
+// Every group against the plain speller's words, and the bound that sizes
+// the sentence is the longest group's length.
+TEST(SpellGroup, EveryGroupAsThePlainSpellerSpellsIt) {
   std::size_t longest = 0;
   for (std::uint32_t n = 0; n < 1000; ++n) {
-    const std::uint32_t h = n / 100, t = n / 10 % 10, u = n % 10;
-    std::string rest = t == 1 ? teens[u]
-                       : t >= 2 ? std::string(tens[t]) + (u ? std::string("-") + units[u] : "")
-                                : units[u];
-    std::string expected = h ? std::string(units[h]) + " hundred" + (rest.empty() ? "" : " ") + rest
-                             : rest;
     const std::string spelled = Spelled(n);
-    ASSERT_EQ(spelled, expected) << n;
+    ASSERT_EQ(spelled, test::PlainGroupWords(n)) << n;
     longest = std::max(longest, spelled.size());
   }
-  EXPECT_EQ(longest, 27u);
-  EXPECT_EQ(kLongestGroupUnits, longest) << "the bound that sizes the sentence is the longest";
+  EXPECT_EQ(kLongestGroupUnits, longest);
 }
 
 TEST(WordTable, RunsAndScaleWords) {

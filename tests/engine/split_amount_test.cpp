@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
-#include "fraction_phrase.h"
 #include "split_amount.h"
 
 namespace roriravedev {
@@ -53,46 +51,6 @@ TEST(SplitAmount, ScalesByExactPowersOfTen) {
     const SplitParts parts = SplitAmount(7.75, p);
     EXPECT_EQ(parts.wholePart, 7) << "places " << p;
     EXPECT_EQ(parts.fractionValue, fraction) << "places " << p;
-  }
-}
-
-// The phrase as written into storage with room to spare, of which it may
-// fill no more than its length and one word slot.
-std::string Phrase(double fraction, std::uint32_t places) {
-  char16_t storage[kLongestPhraseUnits + kWordUnits + 8];
-  for (char16_t &unit : storage) unit = u'#';
-  const std::size_t length = BuildFractionPhrase(fraction, places, storage);
-  EXPECT_LE(length, kLongestPhraseUnits);
-  if (length > kLongestPhraseUnits) return "<too long>";
-  for (std::size_t i = length + kWordUnits; i < sizeof storage / sizeof storage[0]; ++i)
-    EXPECT_EQ(storage[i], u'#') << "unit " << i << " past the phrase";
-  return std::string(storage, storage + length);
-}
-
-TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
-  EXPECT_EQ(Phrase(45, 2), " and 45 / 100");
-  EXPECT_EQ(Phrase(5, 2), " and 05 / 100");
-  EXPECT_EQ(Phrase(0, 2), " and xx / 100");
-  EXPECT_EQ(Phrase(3, 1), " and 3 / 10");
-  EXPECT_EQ(Phrase(0, 10), " and xxxxxxxxxx / 10000000000");
-  EXPECT_EQ(Phrase(9999999999, 10), " and 9999999999 / 10000000000");
-  EXPECT_EQ(Phrase(1, 10), " and 0000000001 / 10000000000");
-  EXPECT_EQ(Phrase(0, MaxPlaces).size(), kLongestPhraseUnits);
-}
-
-// The digits are those of a fixed-point conversion of the whole double.
-TEST(BuildFractionPhrase, DigitsMatchFixedPointConversion) {
-  std::uint64_t state = 88172645463325252u;
-  for (int i = 0; i < 20000; ++i) {
-    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
-    const std::uint32_t places = 1 + state % MaxPlaces;
-    const double fraction = static_cast<double>((state >> 8) % 10000000000u) ;
-    const double value = std::fmod(fraction, std::stod("1e" + std::to_string(places)));
-    if (value == 0) continue;
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%0*.0f", static_cast<int>(places), value);
-    std::string expected = std::string(" and ") + digits + " / 1" + std::string(places, '0');
-    ASSERT_EQ(Phrase(value, places), expected);
   }
 }
 

@@ -3,7 +3,6 @@
 // control and status words and its MXCSR back exactly as they were.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 #ifndef _WIN32
 #include <fenv.h>
@@ -11,6 +10,7 @@
 
 #include "amount_cases.h"
 #include "block_text.h"
+#include "double_bits.h"
 #include "host_fpu.h"
 #include "library_under_test.h"
 
@@ -72,12 +72,6 @@ const std::vector<HostFpu> &HostStates() {
   return states;
 }
 
-double FromBits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 // The shared amounts, plus a signalling NaN (invalid operation at its first
 // touch) and the smallest denormals (flushed or trapped on under FTZ, DAZ or
 // an unmasked denormal exception).
@@ -97,13 +91,12 @@ bool SameWords(const FpuWords &a, const FpuWords &b) {
   return a.x87Control == b.x87Control && a.x87Status == b.x87Status && a.mxcsr == b.mxcsr;
 }
 
-void CheckEveryAmountUnder(const char *exportName, TranslateFunction translate,
-                           std::string (*takeText)(HGLOBAL)) {
+void CheckEveryAmountUnder(const ExportUnderTest &e) {
   const std::vector<AmountCase> cases = FpuAmountCases();
   for (const HostFpu &host : HostStates()) {
-    SCOPED_TRACE(std::string(exportName) + " under " + host.name);
+    SCOPED_TRACE(std::string(e.name) + " under " + host.name);
     for (const AmountCase &c : cases) {
-      const HostCall call = CallUnderHostFpu(translate, &c.value, c.places, host);
+      const HostCall call = CallUnderHostFpu(e.function, &c.value, c.places, host);
       // The state really was the host's: otherwise nothing here is tested.
       ASSERT_EQ(call.before.x87Control, host.x87Control) << Describe(call.before);
       ASSERT_EQ(call.before.x87Status & kAllFlags, host.x87Flags) << Describe(call.before);
@@ -113,17 +106,17 @@ void CheckEveryAmountUnder(const char *exportName, TranslateFunction translate,
           << c.value << " places " << c.places << ": before " << Describe(call.before)
           << ", after " << Describe(call.after);
       ASSERT_NE(call.block, nullptr) << c.value << " places " << c.places;
-      EXPECT_EQ(takeText(call.block), c.sentence) << c.value << " places " << c.places;
+      EXPECT_EQ(e.takeText(call.block), c.sentence) << c.value << " places " << c.places;
     }
   }
 }
 
 TEST(HostFpuState, WideExport) {
-  CheckEveryAmountUnder("TranslateNumberToWordsUnicode", WideExport(), TakeBlockText);
+  CheckEveryAmountUnder(WideExportUnderTest());
 }
 
 TEST(HostFpuState, NarrowExport) {
-  CheckEveryAmountUnder("TranslateNumberToWords", NarrowExport(), TakeNarrowBlockText);
+  CheckEveryAmountUnder(NarrowExportUnderTest());
 }
 
 }  // namespace

@@ -20,17 +20,6 @@ namespace {
 
 constexpr int kHostErrno = 77;
 
-struct Export {
-  const char *name;
-  TranslateFunction (*get)();
-  std::string (*take)(HGLOBAL);
-};
-
-const Export kExports[] = {
-    {"TranslateNumberToWordsUnicode", WideExport, TakeBlockText},
-    {"TranslateNumberToWords", NarrowExport, TakeNarrowBlockText},
-};
-
 #ifdef _WIN32
 constexpr DWORD kHostLastError = 0x2A2A2A;
 #endif
@@ -43,13 +32,12 @@ struct ErrorState {
 #endif
 };
 
-HGLOBAL CallAsHost(const Export &e, double value, UINT places, ErrorState &after) {
-  TranslateFunction translate = e.get();
+HGLOBAL CallAsHost(const ExportUnderTest &e, double value, UINT places, ErrorState &after) {
   errno = kHostErrno;
 #ifdef _WIN32
   SetLastError(kHostLastError);
 #endif
-  HGLOBAL block = translate(value, places, 0);
+  HGLOBAL block = e.function(value, places, 0);
 #ifdef _WIN32
   after.lastError = GetLastError();
 #endif
@@ -57,7 +45,8 @@ HGLOBAL CallAsHost(const Export &e, double value, UINT places, ErrorState &after
   return block;
 }
 
-void ExpectHostErrorState(const ErrorState &after, const Export &e, double value, UINT places) {
+void ExpectHostErrorState(const ErrorState &after, const ExportUnderTest &e, double value,
+                          UINT places) {
   EXPECT_EQ(after.errnoValue, kHostErrno) << e.name << "(" << value << ", " << places << ")";
 #ifdef _WIN32
   EXPECT_EQ(after.lastError, kHostLastError) << e.name << "(" << value << ", " << places << ")";
@@ -65,13 +54,13 @@ void ExpectHostErrorState(const ErrorState &after, const Export &e, double value
 }
 
 TEST(HostErrorState, EverySentenceLeavesIt) {
-  for (const Export &e : kExports) {
+  for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
       ErrorState after{};
       HGLOBAL block = CallAsHost(e, c.value, c.places, after);
       ExpectHostErrorState(after, e, c.value, c.places);
       ASSERT_NE(block, nullptr);
-      EXPECT_EQ(e.take(block), c.sentence);
+      EXPECT_EQ(e.takeText(block), c.sentence);
     }
   }
 }
@@ -195,7 +184,7 @@ class ReplacedImports : public ::testing::Test {
 // The block is all that a call allocates: one GlobalAlloc, nothing of the C
 // runtime's heap.
 TEST_F(ReplacedImports, EachCallAllocatesItsBlockAlone) {
-  for (const Export &e : kExports) {
+  for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
       allocations = heapCalls = 0;
       ErrorState after{};
@@ -205,7 +194,7 @@ TEST_F(ReplacedImports, EachCallAllocatesItsBlockAlone) {
       EXPECT_EQ(heapCallsOfTheCall, 0) << e.name << "(" << c.value << ", " << c.places << ")";
       EXPECT_EQ(liveBlocks, 1) << e.name << "(" << c.value << ", " << c.places << ")";
       ASSERT_NE(block, nullptr);
-      EXPECT_EQ(e.take(block), c.sentence);
+      EXPECT_EQ(e.takeText(block), c.sentence);
       liveBlocks = 0;  // freed by the test, not through the DLL's import
     }
   }
@@ -213,7 +202,7 @@ TEST_F(ReplacedImports, EachCallAllocatesItsBlockAlone) {
 
 TEST_F(ReplacedImports, FailedAllocationGivesNullAndLeavesTheErrorState) {
   allocationFails = true;
-  for (const Export &e : kExports) {
+  for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
       ErrorState after{};
       HGLOBAL block = CallAsHost(e, c.value, c.places, after);
@@ -227,7 +216,7 @@ TEST_F(ReplacedImports, FailedAllocationGivesNullAndLeavesTheErrorState) {
 
 TEST_F(ReplacedImports, ShortConversionGivesNullAndFreesTheBlock) {
   ShortenConversion();
-  const Export &narrow = kExports[1];
+  const ExportUnderTest &narrow = NarrowExportUnderTest();
   for (const AmountCase &c : AmountCases()) {
     ErrorState after{};
     HGLOBAL block = CallAsHost(narrow, c.value, c.places, after);

@@ -67,13 +67,10 @@ TEST(SentenceForm, BothExportsOverMixedAmounts) {
     HGLOBAL narrow = NarrowExport()(call.value, call.places, 0);
     ASSERT_NE(wide, nullptr);
     ASSERT_NE(narrow, nullptr);
-    const std::string sentence = TakeBlockText(wide);
+    const std::string sentence = TakeWideBlockText(wide);
     ASSERT_EQ(SentenceFormError(sentence, call.value, call.places), "")
         << "\"" << sentence << "\" for " << call.value << " places " << call.places;
-    const std::string narrowText(static_cast<const char *>(GlobalLock(narrow)));
-    GlobalUnlock(narrow);
-    GlobalFree(narrow);
-    ASSERT_EQ(narrowText, sentence);
+    ASSERT_EQ(TakeNarrowBlockText(narrow), sentence);
   }
 }
 

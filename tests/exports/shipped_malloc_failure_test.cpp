@@ -14,6 +14,7 @@
 #include "amount_cases.h"
 #include "block_text.h"
 #include "failing_malloc.h"
+#include "library_under_test.h"
 #include "mixed_amounts.h"
 #include "test_size.h"
 #include "windows_types.h"
@@ -21,26 +22,14 @@
 namespace roriravedev::test {
 namespace {
 
-using Translate = HGLOBAL (*)(double, UINT, UINT);
-
-struct Export {
-  const char *name;
-  Translate translate;
-  std::string (*text)(HGLOBAL);  // read without freeing
-};
-
-const Export kExports[] = {
-    {"TranslateNumberToWordsUnicode", TranslateNumberToWordsUnicode, BlockText},
-    {"TranslateNumberToWords", TranslateNumberToWords, NarrowBlockText},
-};
 
 // A host's errno that no call may change.
 constexpr int kHostErrno = 77;
 
 // Every failure of one call, in words, added to `problems`. Run on the
 // calling thread, whose counts are its own.
-void FailEveryAllocation(const Export &e, double value, UINT places, const std::string &sentence,
-                         std::vector<std::string> &problems) {
+void FailEveryAllocation(const ExportUnderTest &e, double value, UINT places,
+                         const std::string &sentence, std::vector<std::string> &problems) {
   auto report = [&](std::uint64_t k, const std::string &what) {
     std::ostringstream line;
     line << e.name << "(" << value << ", " << places << ") failing allocation " << k << ": "
@@ -50,7 +39,7 @@ void FailEveryAllocation(const Export &e, double value, UINT places, const std::
   for (std::uint64_t k = 1;; ++k) {
     heap::StartCounting(k);
     errno = kHostErrno;
-    HGLOBAL block = e.translate(value, places, 0);
+    HGLOBAL block = e.function(value, places, 0);
     const int errnoAfter = errno;
     heap::StopCounting();
     const std::uint64_t attempted = heap::Attempted();
@@ -84,7 +73,7 @@ void FailEveryAllocation(const Export &e, double value, UINT places, const std::
 
 std::vector<std::string> FailEveryAllocationOfEveryCase() {
   std::vector<std::string> problems;
-  for (const Export &e : kExports)
+  for (const ExportUnderTest &e : BothExports())
     for (const AmountCase &c : AmountCases())
       FailEveryAllocation(e, c.value, c.places, c.sentence, problems);
   return problems;
@@ -98,8 +87,8 @@ std::string Joined(const std::vector<std::string> &lines) {
 
 // Lazy binding and any one-time set-up happen here, outside every count.
 void WarmUp() {
-  for (const Export &e : kExports)
-    for (const AmountCase &c : AmountCases()) GlobalFree(e.translate(c.value, c.places, 0));
+  for (const ExportUnderTest &e : BothExports())
+    for (const AmountCase &c : AmountCases()) GlobalFree(e.function(c.value, c.places, 0));
 }
 
 TEST(ShippedMallocFailure, EveryAllocationOfEveryCase) {
@@ -115,8 +104,9 @@ TEST(ShippedMallocFailure, EveryAllocationOfMixedAmounts) {
   std::vector<std::string> problems;
   for (const AmountCall &call : MixedAmounts(Scaled(20000), 99)) {
     const std::string sentence =
-        TakeBlockText(TranslateNumberToWordsUnicode(call.value, call.places, 0));
-    for (const Export &e : kExports) FailEveryAllocation(e, call.value, call.places, sentence, problems);
+        TakeWideBlockText(WideExport()(call.value, call.places, 0));
+    for (const ExportUnderTest &e : BothExports())
+      FailEveryAllocation(e, call.value, call.places, sentence, problems);
     if (problems.size() > 20) break;
   }
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
@@ -140,10 +130,10 @@ TEST(ShippedMallocFailure, ThreadsCountTheirOwn) {
 // for either export, whatever the amount.
 TEST(ShippedMallocFailure, EachCallAllocatesItsBlockAlone) {
   WarmUp();
-  for (const Export &e : kExports) {
+  for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
       heap::StartCounting(0);
-      HGLOBAL block = e.translate(c.value, c.places, 0);
+      HGLOBAL block = e.function(c.value, c.places, 0);
       heap::StopCounting();
       EXPECT_EQ(heap::Attempted(), 1u) << e.name << "(" << c.value << ", " << c.places << ")";
       EXPECT_EQ(heap::Balance(), 1) << e.name << "(" << c.value << ", " << c.places << ")";

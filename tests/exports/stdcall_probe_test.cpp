@@ -21,29 +21,9 @@ constexpr std::uint32_t kDirectionFlag = 1u << 10;
 constexpr std::uint16_t kX87AllEmpty = 0xFFFF;
 const char *const kRegisterNames[4] = {"EBX", "ESI", "EDI", "EBP"};
 
-std::string TakeNarrowBlockText(HGLOBAL block) {
-  const auto *bytes = static_cast<const char *>(GlobalLock(block));
-  if (bytes == nullptr) return "<unlockable>";
-  std::string text(bytes);
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return text;
-}
-
-struct ProbedExport {
-  const char *name;
-  TranslateFunction (*function)();
-  std::string (*takeText)(HGLOBAL);
-};
-
-const ProbedExport kExports[] = {
-    {"TranslateNumberToWordsUnicode", &WideExport, &TakeBlockText},
-    {"TranslateNumberToWords", &NarrowExport, &TakeNarrowBlockText},
-};
-
 TEST(StdcallContract, MisalignedCallerKeepsItsRegistersAndStack) {
   const std::vector<AmountCase> &cases = AmountCases();
-  for (const ProbedExport &probed : kExports) {
+  for (const ExportUnderTest &probed : BothExports()) {
     for (std::uint32_t residue : {0u, 4u, 8u, 12u}) {
       for (std::size_t i = 0; i < cases.size(); ++i) {
         const AmountCase &c = cases[i];
@@ -51,7 +31,7 @@ TEST(StdcallContract, MisalignedCallerKeepsItsRegistersAndStack) {
                      " at the call, amount " + std::to_string(c.value) + " places " +
                      std::to_string(c.places));
         StdcallProbe probe{};
-        probe.function = reinterpret_cast<const void *>(probed.function());
+        probe.function = reinterpret_cast<const void *>(probed.function);
         static_assert(sizeof c.value == 8);
         std::memcpy(probe.arguments, &c.value, sizeof c.value);
         probe.arguments[2] = c.places;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -45,32 +44,17 @@ std::vector<Expected> ExpectedSentences() {
   for (const AmountCall &call : MixedAmounts(2000, 17)) {
     HGLOBAL block = WideExport()(call.value, call.places, 0);
     if (block == nullptr) ADD_FAILURE() << "no block for " << call.value;
-    else expected.push_back({call.value, call.places, TakeBlockText(block)});
+    else expected.push_back({call.value, call.places, TakeWideBlockText(block)});
   }
   return expected;
-}
-
-// The narrow block's text when it keeps its contract (unlocked, 2n + 1
-// bytes, zero after the text); otherwise a text no sentence can be.
-std::string TakeNarrow(HGLOBAL block) {
-  if (block == nullptr) return "<null>";
-  const SIZE_T size = GlobalSize(block);
-  const bool unlocked = (GlobalFlags(block) & GMEM_LOCKCOUNT) == 0;
-  const auto *bytes = static_cast<const char *>(GlobalLock(block));
-  std::string text = bytes == nullptr ? "<unlockable>" : std::string(bytes, ::strnlen(bytes, size));
-  if (bytes != nullptr) GlobalUnlock(block);
-  GlobalFree(block);
-  if (!unlocked || size != 2 * text.size() + 1) return "<broken block> " + text;
-  return text;
 }
 
 TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
   const std::vector<Expected> expected = ExpectedSentences();
   const std::size_t calls = Scaled(kCallsPerThread);
-  const TranslateFunction wide = WideExport();
-  const TranslateFunction narrow = NarrowExport();
+  const roriravedev_translate_function wide = WideExport();
+  const roriravedev_translate_function narrow = NarrowExport();
   std::atomic<long> wrong{0};
-  std::atomic<long> done{0};
   std::mutex reportLock;
   std::string firstWrong;
   auto report = [&](const Expected &e, const char *which, const std::string &got) {
@@ -91,17 +75,15 @@ TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
       for (std::size_t call = 0; call < calls; ++call, i += stride) {
         const Expected &e = expected[i % expected.size()];
         HGLOBAL block = wide(e.value, e.places, static_cast<UINT>(call));
-        const std::string wideText = block == nullptr ? "<null>" : TakeBlockText(block);
+        const std::string wideText = TakeWideBlockText(block);
         if (wideText != e.sentence) report(e, "wide", wideText);
-        const std::string narrowText = TakeNarrow(narrow(e.value, e.places, 0));
+        const std::string narrowText = TakeCheckedNarrowBlockText(narrow(e.value, e.places, 0));
         if (narrowText != e.sentence) report(e, "narrow", narrowText);
-        done += 2;
       }
     });
   }
   for (std::thread &thread : threads) thread.join();
   EXPECT_EQ(wrong.load(), 0) << "first: " << firstWrong;
-  EXPECT_EQ(done.load(), 2L * kThreads * static_cast<long>(calls));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "windows_types.h"
+#include "block_text.h"
 #include "sentence_form.h"
+#include "windows_types.h"
 
 namespace {
 
@@ -47,21 +48,11 @@ std::string WideText(const Call &call, HGLOBAL block) {
   return ascii;
 }
 
-// The narrow block: exactly 2n + 1 bytes, the wide text's n characters one
-// byte each, zero after them.
+// The narrow block: its contract kept (block_text.h) and the wide text's n
+// characters, one byte each.
 void CheckNarrow(const Call &call, HGLOBAL block, const std::string &wide) {
-  if (block == nullptr) Fail(call, "narrow export", "null handle");
-  if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 0) Fail(call, "narrow export", "returned locked");
-  const SIZE_T size = GlobalSize(block);
-  if (size != 2 * wide.size() + 1) Fail(call, "narrow export", "block size for " + wide);
-  const auto *bytes = static_cast<const char *>(GlobalLock(block));
-  if (bytes == nullptr) Fail(call, "narrow export", "block does not lock");
-  if (std::memcmp(bytes, wide.data(), wide.size()) != 0)
-    Fail(call, "narrow export", "text differs from the wide one: " + std::string(bytes, wide.size()));
-  for (SIZE_T i = wide.size(); i < size; ++i)
-    if (bytes[i] != 0) Fail(call, "narrow export", "a byte after the text is not zero");
-  if (GlobalUnlock(block) != 0) Fail(call, "narrow export", "still locked after one unlock");
-  if (GlobalFree(block) != nullptr) Fail(call, "narrow export", "GlobalFree failed");
+  const std::string narrow = roriravedev::test::TakeCheckedNarrowBlockText(block);
+  if (narrow != wide) Fail(call, "narrow export", "\"" + narrow + "\", not the wide text");
 }
 
 }  // namespace

@@ -5,17 +5,14 @@
 #include "roriravedev.h"
 #include "roriravedev.h" /* a second inclusion changes nothing */
 
-typedef roriravedev_block(RORIRAVEDEV_CALL *TranslateFunction)(double value,
-                                                               roriravedev_uint places,
-                                                               roriravedev_uint reserved);
-
 /* A negative array size fails the build. */
 typedef char uint_has_32_bits[sizeof(roriravedev_uint) == 4 ? 1 : -1];
 typedef char utf16_unit_has_16_bits[sizeof(roriravedev_utf16) == 2 ? 1 : -1];
 
 int main(void) {
-  TranslateFunction narrow = TranslateNumberToWords;
-  TranslateFunction wide = TranslateNumberToWordsUnicode;
+  /* The header's type of the exports takes both. */
+  roriravedev_translate_function narrow = TranslateNumberToWords;
+  roriravedev_translate_function wide = TranslateNumberToWordsUnicode;
   /* What a host needs to read and free the block, Windows' own or, off
    * Windows, the library's. */
   void *(RORIRAVEDEV_CALL * lock)(roriravedev_block) = GlobalLock;

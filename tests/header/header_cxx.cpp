@@ -15,6 +15,8 @@ static_assert(std::is_same<decltype(&TranslateNumberToWords), TranslateFunction>
               "TranslateNumberToWords: roriravedev_block (double, uint32, uint32)");
 static_assert(std::is_same<decltype(&TranslateNumberToWordsUnicode), TranslateFunction>::value,
               "TranslateNumberToWordsUnicode: roriravedev_block (double, uint32, uint32)");
+static_assert(std::is_same<roriravedev_translate_function, TranslateFunction>::value,
+              "the header's type of the exports is theirs");
 static_assert(sizeof(roriravedev_uint) == 4, "roriravedev_uint has 32 bits");
 static_assert(sizeof(roriravedev_block) == sizeof(void *), "a handle is pointer-sized");
 static_assert(sizeof(roriravedev_utf16) == 2, "a UTF-16 unit has 16 bits");

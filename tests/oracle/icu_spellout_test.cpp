@@ -22,6 +22,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "double_bits.h"
 #include "windows_types.h"
 #include "split_amount.h"
 #include "test_size.h"
@@ -29,7 +30,8 @@
 namespace roriravedev {
 namespace {
 
-constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
+// 2^53 as an integer.
+constexpr auto kTwoTo53 = static_cast<std::int64_t>(test::kTwoTo53);
 
 class IcuSpellout {
  public:
@@ -57,14 +59,6 @@ std::string AsOurSign(std::string icu) {
   return icu;
 }
 
-std::string NarrowText(HGLOBAL block) {
-  if (block == nullptr) return "<null>";
-  std::string text(static_cast<const char *>(GlobalLock(block)));
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return text;
-}
-
 class IcuOracle : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(icu_.Ready()) << "ICU spellout: " << icu_.Status(); }
@@ -73,8 +67,8 @@ class IcuOracle : public ::testing::Test {
   void ExpectWholeAmount(std::int64_t n) {
     const std::string expected = AsOurSign(icu_.Spell(n));
     const double value = static_cast<double>(n);
-    ASSERT_EQ(test::TakeBlockText(TranslateNumberToWordsUnicode(value, 0, 0)), expected) << n;
-    ASSERT_EQ(NarrowText(TranslateNumberToWords(value, 0, 0)), expected) << n;
+    ASSERT_EQ(test::TakeWideBlockText(TranslateNumberToWordsUnicode(value, 0, 0)), expected) << n;
+    ASSERT_EQ(test::TakeNarrowBlockText(TranslateNumberToWords(value, 0, 0)), expected) << n;
   }
 
   IcuSpellout icu_;
@@ -154,7 +148,7 @@ TEST_F(IcuOracle, WholePartOfAmountsWithPlaces) {
     if (negative) value = -value;
 
     const std::string sentence =
-        test::TakeBlockText(TranslateNumberToWordsUnicode(value, places, 0));
+        test::TakeWideBlockText(TranslateNumberToWordsUnicode(value, places, 0));
     const std::size_t phrase = sentence.find(" and ");
     ASSERT_NE(phrase, std::string::npos) << sentence;
     ASSERT_EQ(sentence.substr(0, phrase), expected) << value << " places " << places;

@@ -11,10 +11,12 @@
 #include "library_under_test.h"
 
 namespace roriravedev::prove {
+
+using test::FromBits;
+
 namespace {
 
 using test::DecimalSentence;
-using test::TranslateFunction;
 
 const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
@@ -82,8 +84,8 @@ struct Expected {
 struct Checker {
   const Chunk &chunk;
   Tally &tally;
-  TranslateFunction wide = test::WideExport();
-  TranslateFunction narrow = test::NarrowExport();
+  roriravedev_translate_function wide = test::WideExport();
+  roriravedev_translate_function narrow = test::NarrowExport();
 
   void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
                std::string expected, std::string got) {

@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <string>
+
+#include "roriravedev.h"
 #define FAULTY_EXPORT extern "C" __declspec(dllexport)
 #else
 #include <dlfcn.h>
@@ -22,8 +24,6 @@
 #include <cstring>
 
 namespace {
-
-using Translate = HGLOBAL(WINAPI *)(double, UINT, UINT);
 
 #ifdef _WIN32
 HMODULE RealLibrary() {
@@ -41,12 +41,13 @@ HMODULE RealLibrary() {
   return real;
 }
 
-Translate Real(const char *name) {
-  return reinterpret_cast<Translate>(reinterpret_cast<void *>(GetProcAddress(RealLibrary(), name)));
+roriravedev_translate_function Real(const char *name) {
+  return reinterpret_cast<roriravedev_translate_function>(
+      reinterpret_cast<void *>(GetProcAddress(RealLibrary(), name)));
 }
 #else
-Translate Real(const char *name) {
-  return reinterpret_cast<Translate>(dlsym(RTLD_NEXT, name));
+roriravedev_translate_function Real(const char *name) {
+  return reinterpret_cast<roriravedev_translate_function>(dlsym(RTLD_NEXT, name));
 }
 #endif
 
@@ -67,7 +68,7 @@ HGLOBAL Spoil(HGLOBAL block, int at, Unit unit) {
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
                                                            UINT reserved) {
-  static const Translate real = Real("TranslateNumberToWordsUnicode");
+  static const roriravedev_translate_function real = Real("TranslateNumberToWordsUnicode");
   if (places == 2 && value == -0.07) return nullptr;
   HGLOBAL block = real(value, places, reserved);
   if (places == 2 && value == 0.34) return Spoil<char16_t>(block, -7, u'3');
@@ -75,7 +76,7 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT pl
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWords(double value, UINT places, UINT reserved) {
-  static const Translate real = Real("TranslateNumberToWords");
+  static const roriravedev_translate_function real = Real("TranslateNumberToWords");
   HGLOBAL block = real(value, places, reserved);
   if (places == 2 && value == 0.14) return Spoil<char>(block, 0, 'Z');
   if (places == 2 && value == -0.21) return Spoil<char>(block, -1, '\0');

@@ -7,6 +7,9 @@
 #include "double_bits.h"
 
 namespace roriravedev::prove {
+
+using test::Bits;
+
 namespace {
 
 constexpr std::uint32_t kMaxPlaces = 10;

@@ -6,6 +6,10 @@
 #include "double_bits.h"
 
 namespace roriravedev::prove {
+
+using test::Bits;
+using test::FromBits;
+
 namespace {
 
 bool ReadDifference(const std::string &line, Difference &difference) {

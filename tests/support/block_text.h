@@ -1,4 +1,5 @@
-// Reading a result block as a host does.
+// Reading a result block as a host does: one reader per text width, and a
+// reader of the narrow block that checks its contract too.
 #ifndef RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 #define RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 
@@ -10,15 +11,24 @@ namespace roriravedev::test {
 
 // The block's UTF-16 text up to its terminator, as ASCII (each unit is
 // checked to be ASCII; anything else becomes '?'), read through
-// GlobalLock/GlobalUnlock. The block stays allocated.
-std::string BlockText(HGLOBAL block);
-
-// BlockText, then GlobalFree.
-std::string TakeBlockText(HGLOBAL block);
+// GlobalLock/GlobalUnlock. The block stays allocated. "<null>" for a null
+// handle, "<unlockable>" for a block that does not lock.
+std::string WideBlockText(HGLOBAL block);
 
 // The same for a block of 8-bit text, as the narrow export gives it.
 std::string NarrowBlockText(HGLOBAL block);
+
+// Each of them, then GlobalFree.
+std::string TakeWideBlockText(HGLOBAL block);
 std::string TakeNarrowBlockText(HGLOBAL block);
+
+// The narrow block's text, then GlobalFree, when the block keeps the narrow
+// export's contract: returned unlocked, exactly 2n + 1 bytes for its n
+// characters, every byte after the text zero, unlocked again by one
+// GlobalUnlock and released by GlobalFree. Otherwise a text that no sentence
+// can be: what is wrong, in angle brackets, before the text. It reports no
+// test failure of its own, so any thread may call it.
+std::string TakeCheckedNarrowBlockText(HGLOBAL block);
 
 }  // namespace roriravedev::test
 

@@ -41,7 +41,7 @@ inline FpuWords ReadWords() {
 
 // Kept out of line, so that none of the caller's floating-point work can be
 // scheduled into the span where the host's state is set.
-__attribute__((noinline)) HostCall CallUnderHostFpu(TranslateFunction translate,
+__attribute__((noinline)) HostCall CallUnderHostFpu(roriravedev_translate_function translate,
                                                     const double *value, UINT places,
                                                     const HostFpu &host) {
   X87Environment own;

@@ -74,8 +74,8 @@ struct HostCall {
 
 // Sets the host's state, calls translate(*value, places, 0) under it and
 // restores the test's own state.
-HostCall CallUnderHostFpu(TranslateFunction translate, const double *value, UINT places,
-                          const HostFpu &host);
+HostCall CallUnderHostFpu(roriravedev_translate_function translate, const double *value,
+                          UINT places, const HostFpu &host);
 
 // "x87 control 0272 status 0000 mxcsr 1900", for messages.
 std::string Describe(const FpuWords &words);

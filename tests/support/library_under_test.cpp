@@ -1,9 +1,17 @@
 #include "library_under_test.h"
 
+#include "block_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace roriravedev::test {
+namespace {
+
+constexpr char kWideName[] = "TranslateNumberToWordsUnicode";
+constexpr char kNarrowName[] = "TranslateNumberToWords";
+
+}  // namespace
 
 #ifdef _WIN32
 
@@ -23,8 +31,8 @@ HMODULE LibraryModule() {
 
 namespace {
 
-TranslateFunction Export(const char *name) {
-  auto found = reinterpret_cast<TranslateFunction>(
+roriravedev_translate_function Find(const char *name) {
+  auto found = reinterpret_cast<roriravedev_translate_function>(
       reinterpret_cast<void *>(GetProcAddress(LibraryModule(), name)));
   if (found == nullptr) {
     std::fprintf(stderr, "roriravedev.dll lacks %s\n", name);
@@ -35,21 +43,32 @@ TranslateFunction Export(const char *name) {
 
 }  // namespace
 
-TranslateFunction WideExport() {
-  static TranslateFunction function = Export("TranslateNumberToWordsUnicode");
+roriravedev_translate_function WideExport() {
+  static roriravedev_translate_function function = Find(kWideName);
   return function;
 }
 
-TranslateFunction NarrowExport() {
-  static TranslateFunction function = Export("TranslateNumberToWords");
+roriravedev_translate_function NarrowExport() {
+  static roriravedev_translate_function function = Find(kNarrowName);
   return function;
 }
 
 #else
 
-TranslateFunction WideExport() { return &TranslateNumberToWordsUnicode; }
-TranslateFunction NarrowExport() { return &TranslateNumberToWords; }
+roriravedev_translate_function WideExport() { return &TranslateNumberToWordsUnicode; }
+roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; }
 
 #endif
+
+const std::array<ExportUnderTest, 2> &BothExports() {
+  static const std::array<ExportUnderTest, 2> exports = {{
+      {kWideName, WideExport(), &WideBlockText, &TakeWideBlockText},
+      {kNarrowName, NarrowExport(), &NarrowBlockText, &TakeCheckedNarrowBlockText},
+  }};
+  return exports;
+}
+
+const ExportUnderTest &WideExportUnderTest() { return BothExports()[0]; }
+const ExportUnderTest &NarrowExportUnderTest() { return BothExports()[1]; }
 
 }  // namespace roriravedev::test

@@ -1,19 +1,15 @@
 #include "mixed_amounts.h"
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
+
+#include "double_bits.h"
 
 namespace roriravedev::test {
 namespace {
 
-double AnyBitPattern(std::mt19937_64 &random) {
-  const std::uint64_t bits = random();
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+double AnyBitPattern(std::mt19937_64 &random) { return FromBits(random()); }
 
 // The double nearest 10 to the power n, the same on every build (the C
 // runtimes' pow differ in the last place for some of these).

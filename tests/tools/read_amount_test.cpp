@@ -8,23 +8,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
 #include "numbers.h"
 #include "test_size.h"
 
 namespace spell {
 namespace {
 
-std::uint64_t BitsOf(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+using roriravedev::test::Bits;
+using roriravedev::test::FromBits;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
@@ -84,7 +81,7 @@ TEST(ReadAmount, NumbersAsStrtodReadsThem) {
   for (const Amount &a : kAmounts) {
     double value = 12345;
     ASSERT_TRUE(ReadAmount(a.text, value)) << a.text;
-    EXPECT_EQ(BitsOf(value), BitsOf(a.value)) << a.text << " gave " << value;
+    EXPECT_EQ(Bits(value), Bits(a.value)) << a.text << " gave " << value;
   }
 }
 
@@ -128,9 +125,9 @@ TEST(ReadAmount, ShortNumbersAreRoundedOnce) {
     const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
     double value = 0;
     ASSERT_TRUE(ReadAmount(text, value)) << text;
-    if (BitsOf(value) != BitsOf(expected)) {
+    if (Bits(value) != Bits(expected)) {
       ++wrong;
-      ADD_FAILURE() << text << " gave " << BitsOf(value) << ", not " << BitsOf(expected);
+      ADD_FAILURE() << text << " gave " << Bits(value) << ", not " << Bits(expected);
     }
   }
 }
@@ -210,9 +207,7 @@ class AmountTexts {
   // next one up (exact in x86-64's long double), or that text cut short or
   // with one more digit, so just below or above it.
   std::string NearHalfway() {
-    double low;
-    const std::uint64_t bits = random_() >> (Below(2) ? 1 : 12);  // subnormals too
-    std::memcpy(&low, &bits, sizeof low);
+    double low = FromBits(random_() >> (Below(2) ? 1 : 12));  // subnormals too
     if (!std::isfinite(low) || low == kLargest) low = 1;
     const long double half =
         (static_cast<long double>(low) + std::nextafter(low, kInfinity)) / 2;
@@ -296,7 +291,7 @@ TEST(ReadAmount, AsTheCLibrarysStrtodOverGeneratedTexts) {
     const bool same = strtodTakes == takes &&
                       (!takes || (std::isnan(expected)
                                       ? std::isnan(found) && std::signbit(found) == std::signbit(expected)
-                                      : BitsOf(found) == BitsOf(expected)));
+                                      : Bits(found) == Bits(expected)));
     if (!same) {
       ++failures;
       ADD_FAILURE() << '"' << text.substr(0, 120) << (text.size() > 120 ? "..." : "") << "\": "

@@ -1,12 +1,15 @@
 // A double's bit pattern and back: consecutive positive doubles have
 // consecutive patterns, and a pattern carries a double through text exactly.
-#ifndef RORIRAVEDEV_PROVE_DOUBLE_BITS_H
-#define RORIRAVEDEV_PROVE_DOUBLE_BITS_H
+#ifndef RORIRAVEDEV_TESTS_DOUBLE_BITS_H
+#define RORIRAVEDEV_TESTS_DOUBLE_BITS_H
 
 #include <cstdint>
 #include <cstring>
 
-namespace roriravedev::prove {
+namespace roriravedev::test {
+
+// 2^53: from here on not every integer is a double.
+constexpr double kTwoTo53 = 9007199254740992.0;
 
 inline std::uint64_t Bits(double value) {
   std::uint64_t bits;
@@ -20,6 +23,6 @@ inline double FromBits(std::uint64_t bits) {
   return value;
 }
 
-}  // namespace roriravedev::prove
+}  // namespace roriravedev::test
 
 #endif
