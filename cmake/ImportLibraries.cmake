@@ -6,8 +6,7 @@
 # _TranslateNumberToWords@16 and binds to the undecorated export of the file
 # it loads. The linker's own --out-implib would name ZAREVOROZ.dll instead.
 
-find_program(RORIRAVEDEV_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 llvm-dlltool-15 llvm-dlltool-16
-  REQUIRED)
+roriravedev_require_llvm_tool(RORIRAVEDEV_LLVM_DLLTOOL llvm-dlltool)
 if(NOT CMAKE_DLLTOOL)
   message(FATAL_ERROR "The toolchain's dlltool was not found")
 endif()

@@ -25,12 +25,12 @@ endif()
 set(RORIRAVEDEV_SOURCES
   ${RORIRAVEDEV_ENGINE_SOURCES} ${RORIRAVEDEV_PLATFORM_SOURCES} ${RORIRAVEDEV_EXPORT_SOURCES})
 
-function(roriravedev_includes target)
-  target_include_directories(${target}
-    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-    PRIVATE ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
-            ${PROJECT_SOURCE_DIR}/exports)
-endfunction()
+# The folders of the library's sources and of its public header, for every
+# target built from those sources.
+add_library(roriravedev_source_folders INTERFACE)
+target_include_directories(roriravedev_source_folders INTERFACE
+  ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
+  ${PROJECT_SOURCE_DIR}/exports)
 
 if(WIN32)
   include(cmake/ExportDefinitions.cmake)
@@ -72,17 +72,20 @@ else()
   # Those calls may then be inlined too.
   target_compile_options(roriravedev PRIVATE -fno-semantic-interposition)
 endif()
-roriravedev_includes(roriravedev)
+target_link_libraries(roriravedev PRIVATE roriravedev_source_folders roriravedev_settings)
+# Whoever links the library includes its public header.
+target_include_directories(roriravedev INTERFACE
+  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 # The engine's small functions live in files of their own; optimising the
-# library as a whole inlines them into the one call they serve. -O3 lets the
-# loops over a whole text (the code-page conversion) be vectorised. The
-# sanitized builds are left as they are.
+# library as a whole inlines them into the one call they serve. In the
+# optimised builds -O3 lets the loops over a whole text (the code-page
+# conversion) be vectorised. The sanitized builds are left as they are.
 if(NOT RORIRAVEDEV_SANITIZE)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION LANGUAGES CXX)
   set_target_properties(roriravedev PROPERTIES
     INTERPROCEDURAL_OPTIMIZATION ${RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION})
-  target_compile_options(roriravedev PRIVATE -O3)
+  target_compile_options(roriravedev PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
 endif()
 # The DLL's link, without start-up code, crashes GNU ld 2.40 when it runs
 # through the LTO plugin. Its whole-library optimisation runs through
@@ -98,6 +101,5 @@ if(WIN32 AND RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION)
 endif()
 
 add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
-roriravedev_includes(roriravedev_static)
-target_include_directories(roriravedev_static PUBLIC
-  ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/exports)
+# The tests reach the engine's own headers through it.
+target_link_libraries(roriravedev_static PUBLIC roriravedev_source_folders PRIVATE roriravedev_settings)

@@ -1,6 +1,5 @@
 # What ships to host authors, as install rules, and the CPack configuration
-# that names its archive (cpack makes it; so does cmake/MakePackage.cmake,
-# without building first).
+# that packs them (the package presets run cpack; so does the package test).
 # The folders are GNUInstallDirs' (CMAKE_INSTALL_BINDIR, LIBDIR, INCLUDEDIR,
 # DOCDIR), so that an install into a prefix follows its conventions:
 #   Windows  roriravedev-<version>-win32.zip (or -win64.zip):
@@ -13,14 +12,15 @@
 #            lib/cmake/roriravedev/, lib/pkgconfig/roriravedev.pc, README.md,
 #            LICENSE, examples/
 # The binaries are the stripped ones of cmake/ShippedBinaries.cmake; their
-# debug files, with LICENSE, make the component debug_symbols, which
-# cmake/MakePackage.cmake packs into an archive of their own
+# debug files, with LICENSE, make the component debug_symbols, which cpack
+# packs into an archive of their own
 # (roriravedev-<version>-<system>-debug.zip or .tar.gz) whose files unpack
 # beside the binaries.
 # README.md (README-hosts.md), LICENSE and examples/ (the host programs that
 # README.md quotes, as files to start from) lie at the root of a package, and
 # under share/doc/roriravedev in an install into a prefix.
-# Made by cmake/MakePackage.cmake (scripts/package, and the package tests).
+# cmake/UnpackPackage.cmake then unpacks the package beside its archive and
+# writes SHA256SUMS.
 include(CMakePackageConfigHelpers)
 
 set(RORIRAVEDEV_COMPONENT library)
@@ -106,9 +106,21 @@ if(PROJECT_IS_TOP_LEVEL)
   set(CPACK_PACKAGE_VENDOR "the roriravedev developers")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spells amounts in English words, cheque style")
   set(CPACK_PACKAGE_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME})
-  set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};${RORIRAVEDEV_COMPONENT};/"
-    "${PROJECT_BINARY_DIR};${PROJECT_NAME};${RORIRAVEDEV_PACKAGE_DOCUMENTS};/")
+  # Two archives, each of a group of components in a folder named like the
+  # package, so that the debug files unpack beside the binaries.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/")
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_COMPONENTS_ALL ${RORIRAVEDEV_COMPONENT} ${RORIRAVEDEV_PACKAGE_DOCUMENTS} debug_symbols)
+  set(CPACK_COMPONENT_LIBRARY_GROUP package)
+  set(CPACK_COMPONENT_PACKAGE_DOCUMENTS_GROUP package)
+  set(CPACK_COMPONENT_DEBUG_SYMBOLS_GROUP debug)
+  set(CPACK_ARCHIVE_PACKAGE_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME})
+  set(CPACK_ARCHIVE_DEBUG_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME}-debug)
   set(CPACK_SOURCE_GENERATOR "")
+  # cpack installs what the build has made and builds nothing: the package
+  # workflows build first, and the package test runs it beside other tests.
+  # The install target, likewise, installs what the build has made.
+  set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
   include(CPack)
 endif()

@@ -1,26 +1,27 @@
 # Running the Windows programs of the build under Wine, in a prefix of the
-# build tree's own. The prefix is made once by the wine_prefix test, which
-# every Windows test needs first.
+# build tree's own: CMAKE_CROSSCOMPILING_EMULATOR is the runner
+# <build>/wine-run (written from cmake/wine-run.in), which sets Wine's
+# environment and starts the program. CTest runs every Windows program
+# through it, and so do scripts/spell, scripts/prove, scripts/bench and
+# scripts/sentence-corpus.
 # A 64-bit build runs under the 64-bit loader in a 64-bit prefix; a 32-bit
 # one keeps a 32-bit prefix even where wine64 is installed too.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   find_program(WINE_PROGRAM wine64 PATHS /usr/lib/wine /usr/lib64/wine)
   set(RORIRAVEDEV_WINEARCH win64)
+  set(_wine_package wine64)
 else()
   find_program(WINE_PROGRAM wine)
   set(RORIRAVEDEV_WINEARCH win32)
+  set(_wine_package "wine and wine32:i386")
+endif()
+if(NOT WINE_PROGRAM)
+  message(STATUS "Wine was not found: the Windows programs cannot run here "
+                 "(on Debian, install ${_wine_package})")
 endif()
 set(RORIRAVEDEV_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
-set(RORIRAVEDEV_WINE_ENV
-  WINEPREFIX=${RORIRAVEDEV_WINEPREFIX} WINEARCH=${RORIRAVEDEV_WINEARCH} WINEDEBUG=-all
-  "WINEDLLOVERRIDES=mscoree,mshtml=")
-set(CMAKE_CROSSCOMPILING_EMULATOR env ${RORIRAVEDEV_WINE_ENV} ${WINE_PROGRAM})
-
-if(NOT TEST wine_prefix)
-  add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot -i)
-  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-endif()
-
-function(roriravedev_wine_test test)
-  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
-endfunction()
+set(RORIRAVEDEV_WINE_RUNNER ${PROJECT_BINARY_DIR}/wine-run)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${RORIRAVEDEV_WINE_RUNNER} @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                   WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${RORIRAVEDEV_WINE_RUNNER})

@@ -1,89 +1,73 @@
-# What each build needs, as Debian packages, and the checks that tell whether
-# it is here. Sourced by scripts/test and scripts/spell.
+# The Debian packages that each preset needs, and the checks that tell
+# whether they are here. Sourced by scripts/test, scripts/package,
+# scripts/spell, scripts/prove, scripts/bench and scripts/fuzz.
 
-# Prints the packages that configuring and running any build lacks.
-build_tools_missing_packages() {
-  local missing=()
-  command -v cmake >/dev/null || missing+=(cmake)
-  command -v make >/dev/null || missing+=(make)
-  echo "${missing[*]}"
-}
-
-# Prints the packages that the native build and its tests lack.
-native_missing_packages() {
-  local missing=($(build_tools_missing_packages))
-  command -v g++ >/dev/null || missing+=(g++)
-  command -v readelf >/dev/null || missing+=(binutils)
-  command -v python3 >/dev/null || missing+=(python3)
-  [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-  [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-  # Test-only: ICU's spellout is the oracle of the sentences and the
-  # benchmark's contender; valgrind's memcheck runs part of the suite and
-  # callgrind counts the benchmark's instructions. The benchmark program is
-  # built, and its amounts checked, with the suite.
-  [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
-  command -v valgrind >/dev/null || missing+=(valgrind)
-  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-  echo "${missing[*]}"
-}
-
-# Prints the packages that the sanitizer builds (asan, tsan) and the fuzz
-# target lack: clang and its sanitizer and libFuzzer runtimes.
-sanitizer_missing_packages() {
-  local missing=()
-  if ! command -v clang++ >/dev/null; then
-    missing+=(clang libclang-rt-dev)
-  elif [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
-    missing+=(libclang-rt-dev)
-  fi
-  echo "${missing[*]}"
-}
-
-# Prints the packages that building the Win32 programs and running them under
-# Wine lack.
-win32_build_missing_packages() {
-  local missing=()
-  command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686)
-  command -v wine >/dev/null || missing+=(wine)
-  # The 32-bit loader: without it wine cannot start 32-bit programs.
-  [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=(wine32:i386)
-  [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-  echo "${missing[*]}"
-}
-
-# Prints the packages that the Win32 build and its tests lack.
-win32_missing_packages() {
-  local missing=($(win32_build_missing_packages))
-  # The image checks run on Debian's own python3, whose modules apt installs.
-  [ -x /usr/bin/python3 ] || missing+=(python3)
-  /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
-  echo "${missing[*]}"
-}
-
-# Prints the packages that the Win64 build and its wine64 runs lack.
-win64_missing_packages() {
-  local missing=()
-  command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
-  [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
-  echo "${missing[*]}"
-}
-
-# Prints the packages that the host packages and their host tests lack: the
-# import library tools, and the hosts that run here (pkg-config, Free Pascal,
-# mono).
-package_missing_packages() {
-  local missing=()
-  { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
-    || missing+=(llvm)
-  command -v fpc >/dev/null || missing+=(fp-compiler)
-  # The C# example runs on mono against the Linux library.
-  command -v mcs >/dev/null || missing+=(mono-mcs)
-  command -v mono >/dev/null || missing+=(mono-runtime)
-  command -v pkg-config >/dev/null || missing+=(pkgconf)
-  # The public header is compiled after X11's <X11/Xmd.h>, whose BOOL is its
-  # own.
-  [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
-  echo "${missing[*]}"
+# missing_packages PRESET...: prints, once each, the packages that
+# configuring, building and testing the presets (native, win32, win64, asan,
+# tsan) lack. Every preset configures its tests, so each needs its tests'
+# tools too.
+missing_packages() {
+  local missing=() preset
+  for preset in "$@"; do
+    command -v cmake >/dev/null || missing+=(cmake)
+    command -v make >/dev/null || missing+=(make)
+    # The image checks and the test drivers run on Debian's own python3,
+    # whose modules apt installs.
+    [ -x /usr/bin/python3 ] || missing+=(python3)
+    # GoogleTest: the library natively, its source for the Windows builds.
+    [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
+    case "$preset" in
+      native | asan | tsan)
+        command -v g++ >/dev/null || missing+=(g++)
+        command -v readelf >/dev/null || missing+=(binutils)
+        [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+        # Test-only: ICU's spellout is the oracle of the sentences and the
+        # benchmark's contender; valgrind's memcheck runs part of the suite
+        # and callgrind counts the benchmark's instructions. The benchmark
+        # program is built, and its amounts checked, with the suite.
+        [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
+        command -v valgrind >/dev/null || missing+=(valgrind)
+        [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+        # The hosts of the package tests that run here: Free Pascal, C# on
+        # mono, pkg-config; the public header is compiled after X11's
+        # <X11/Xmd.h>, whose BOOL is its own.
+        command -v fpc >/dev/null || missing+=(fp-compiler)
+        command -v mcs >/dev/null || missing+=(mono-mcs)
+        command -v mono >/dev/null || missing+=(mono-runtime)
+        command -v pkg-config >/dev/null || missing+=(pkgconf)
+        [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
+        ;;
+      win32 | win64)
+        /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
+        # The import libraries and their checks.
+        { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
+          || missing+=(llvm)
+        command -v pkg-config >/dev/null || missing+=(pkgconf)
+        ;;
+      *) echo "missing_packages: unknown preset \"$preset\"" >&2; return 2 ;;
+    esac
+    case "$preset" in
+      asan | tsan)
+        # clang and its sanitizer and libFuzzer runtimes.
+        if ! command -v clang++ >/dev/null; then
+          missing+=(clang libclang-rt-dev)
+        elif [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
+          missing+=(libclang-rt-dev)
+        fi
+        ;;
+      win32)
+        command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
+        command -v wine >/dev/null || missing+=(wine)
+        # The 32-bit loader: without it wine cannot start 32-bit programs.
+        [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=(wine32:i386)
+        ;;
+      win64)
+        command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+        [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+        ;;
+    esac
+  done
+  [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' '
 }
 
 # Installs the packages named in $2 (a space-separated list, possibly empty)

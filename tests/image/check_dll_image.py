@@ -134,7 +134,7 @@ def built_files(build_tree):
 
 
 # What may name the export table's module: the list that the DLL is linked
-# with (on x64 made in the build tree from exports/roriravedev.def), and the
+# with (made in the build tree by cmake/ExportDefinitions.cmake), and the
 # header and the host authors' README, which tell hosts not to load it.
 MAY_NAME_MODULE = (os.path.join("exports", "roriravedev.def"),)
 DOCUMENTS = (".h", ".md")
