@@ -26,11 +26,15 @@ struct HostState {
 
 inline void EnterCall(HostState &host) {
   host.errnoPlace = &errno;
-  host.errnoValue = *host.errnoPlace;
 #ifdef _WIN32
   host.lastError = GetLastError();
 #endif
   EnterDefaultFpu(host.fpu);
+  // The value is read last, after the MXCSR load: read straight after the
+  // runtime's errno call returns (or with that load skipped for a host whose
+  // MXCSR is already the default), it made the Win32 DLL's wide call about a
+  // sixth slower under Wine (measured; the cause is not known).
+  host.errnoValue = *host.errnoPlace;
 }
 
 inline void LeaveCall(const HostState &host) {
