@@ -20,7 +20,7 @@ std::u16string WideSentence(double value, UINT places) {
 std::vector<BenchAmount> MakeAmountSet() {
   std::mt19937_64 random(20240611);
   std::vector<BenchAmount> amounts;
-  for (std::size_t i = 0; i < kAmountCount; ++i) {
+  for (std::size_t i = 0; i < AmountCount; ++i) {
     const int digits = 1 + static_cast<int>(random() % 12);
     std::int64_t low = 1;
     for (int d = 1; d < digits; ++d) low *= 10;

@@ -20,7 +20,7 @@ struct BenchAmount {
   std::u16string sentence; // the wide export's sentence, for the floor
 };
 
-constexpr std::size_t kAmountCount = 4096;
+constexpr std::size_t AmountCount = 4096;
 
 // Built once, on first use; the sentences come from the wide export of the
 // shipped library, reached as a host reaches it (on Windows the DLL beside

@@ -16,7 +16,7 @@ namespace {
 
 // Each thread starts at its own place in the set and walks all of it.
 std::size_t FirstIndex(const benchmark::State &state) {
-  return static_cast<std::size_t>(state.thread_index()) * 997 % kAmountCount;
+  return static_cast<std::size_t>(state.thread_index()) * 997 % AmountCount;
 }
 
 template <typename Unit>
@@ -28,7 +28,7 @@ void HostCalls(benchmark::State &state, roriravedev_translate_function translate
     HGLOBAL block = translate(amount.value, amount.places, 0);
     benchmark::DoNotOptimize(ReadText<Unit>(block));
     GlobalFree(block);
-    if (++i == kAmountCount) i = 0;
+    if (++i == AmountCount) i = 0;
   }
 }
 
@@ -51,7 +51,7 @@ void Icu(benchmark::State &state) {
     icu::UnicodeString text;
     spellout.format(static_cast<int64_t>(amounts[i].wholePart), text);
     benchmark::DoNotOptimize(text.length());
-    if (++i == kAmountCount) i = 0;
+    if (++i == AmountCount) i = 0;
   }
 }
 
@@ -65,7 +65,7 @@ void Floor(benchmark::State &state) {
     benchmark::DoNotOptimize(block);
     benchmark::ClobberMemory();
     std::free(block);
-    if (++i == kAmountCount) i = 0;
+    if (++i == AmountCount) i = 0;
   }
 }
 

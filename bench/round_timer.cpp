@@ -9,7 +9,7 @@ namespace {
 
 void Walk(Contender call, int passes) {
   for (int pass = 0; pass < passes; ++pass)
-    for (std::size_t i = 0; i < kAmountCount; ++i) call(i);
+    for (std::size_t i = 0; i < AmountCount; ++i) call(i);
 }
 
 LONGLONG Now() {
@@ -25,7 +25,7 @@ std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, st
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   const double nsPerTick = 1e9 / static_cast<double>(frequency.QuadPart);
-  const double calls = static_cast<double>(plan.passes) * kAmountCount;
+  const double calls = static_cast<double>(plan.passes) * AmountCount;
 
   for (std::size_t c = 0; c < count; ++c) Walk(contenders[c].call, 1);
   std::vector<std::vector<double>> figures(count);

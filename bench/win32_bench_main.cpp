@@ -48,7 +48,7 @@ bool SameAsFloor(roriravedev_translate_function translate, HGLOBAL floorBlock,
 
 int CheckContenders() {
   int wrong = 0;
-  for (std::size_t i = 0; i < kAmountCount; ++i) {
+  for (std::size_t i = 0; i < AmountCount; ++i) {
     const BenchAmount &amount = AmountSet()[i];
     const bool agree =
         !amount.sentence.empty() &&
@@ -58,17 +58,17 @@ int CheckContenders() {
       std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u: \"%s\" differs\n",
                    amount.value, amount.places, NarrowSentence(i).c_str());
   }
-  if (wrong == 0) std::printf("roriravedev_bench_win32: %zu amounts, contenders agree\n", kAmountCount);
+  if (wrong == 0) std::printf("roriravedev_bench_win32: %zu amounts, contenders agree\n", AmountCount);
   return wrong == 0 ? 0 : 1;
 }
 
 void PrintFigures(const RoundPlan &plan) {
   AmountSet();
-  const auto figures = TimeRounds(kWin32Contenders, kWin32ContenderCount, plan);
+  const auto figures = TimeRounds(Win32Contenders, Win32ContenderCount, plan);
   std::printf("{\n  \"amounts\": %zu,\n  \"rounds\": %d,\n  \"passes\": %d,\n  \"ns_per_call\": {",
-              kAmountCount, plan.rounds, plan.passes);
-  for (std::size_t c = 0; c < kWin32ContenderCount; ++c) {
-    std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", kWin32Contenders[c].name);
+              AmountCount, plan.rounds, plan.passes);
+  for (std::size_t c = 0; c < Win32ContenderCount; ++c) {
+    std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", Win32Contenders[c].name);
     for (std::size_t r = 0; r < figures[c].size(); ++r)
       std::printf("%s%.2f", r == 0 ? "" : ", ", figures[c][r]);
     std::printf("]");

@@ -42,7 +42,7 @@ std::vector<std::string> NarrowSentences() {
 
 }  // namespace
 
-const NamedContender kWin32Contenders[kWin32ContenderCount] = {
+const NamedContender Win32Contenders[Win32ContenderCount] = {
     {"wide", &WideExportCall},
     {"narrow", &NarrowExportCall},
     {"wide_floor", &WideFloorCall},

@@ -22,8 +22,8 @@ struct NamedContender {
 };
 
 // wide, narrow, wide_floor and narrow_floor, in that order.
-constexpr std::size_t kWin32ContenderCount = 4;
-extern const NamedContender kWin32Contenders[kWin32ContenderCount];
+constexpr std::size_t Win32ContenderCount = 4;
+extern const NamedContender Win32Contenders[Win32ContenderCount];
 
 // The narrow sentence that the narrow floor copies: the wide one's units
 // as bytes (the words are ASCII, which every ANSI code page keeps).

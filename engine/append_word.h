@@ -10,7 +10,7 @@ namespace roriravedev {
 
 // Copies the word to `out` as one fixed-size move of its whole slot (two
 // 16-byte moves, no call) and returns the position just after the word. The
-// move also writes the slot's zeros after the word, up to kWordUnits units
+// move also writes the slot's zeros after the word, up to WordUnits units
 // past the position returned: the caller's storage must have room for them,
 // and whatever follows overwrites them.
 inline char16_t *AppendWord(char16_t *out, const Word &word) {

@@ -31,7 +31,7 @@ std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t fill,
 
 std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
   std::uint32_t count = 0;
-  if (wholePart < kTwoTo53) {
+  if (wholePart < TwoTo53) {
     // Every step of the double loop is exact here: fmod always is, w - r is
     // a whole number below 2^53, and (w - r) * 0.001 lands within far less
     // than half a unit of the last place of the quotient, so it rounds to

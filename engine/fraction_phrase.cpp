@@ -8,33 +8,33 @@ namespace {
 
 // " / 1" followed by 0 to MaxPlaces zeros, each a word of its own, built
 // at compile time; one too long for its slot does not compile.
-struct Denominators {
+struct DenominatorRuns {
   Word forPlaces[MaxPlaces + 1];
 };
 
-constexpr Denominators MakeDenominators() {
-  Denominators denominators{};
+constexpr DenominatorRuns MakeDenominators() {
+  DenominatorRuns denominators{};
   for (std::uint32_t places = 0; places <= MaxPlaces; ++places) {
     Word &word = denominators.forPlaces[places];
-    word = kOver;
-    for (std::uint32_t i = 0; i < places; ++i) word.text[word.length++] = kDenominatorZero;
+    word = SlashOne;
+    for (std::uint32_t i = 0; i < places; ++i) word.text[word.length++] = DenominatorZero;
     word.text[word.length] = 0;  // a terminator still fits the slot
   }
   return denominators;
 }
 
-constexpr Denominators kDenominators = MakeDenominators();
+constexpr DenominatorRuns Denominators = MakeDenominators();
 
-static_assert(kAnd.length + MaxPlaces + kDenominators.forPlaces[MaxPlaces].length <=
-                  kLongestPhraseUnits,
-              "kLongestPhraseUnits bounds every phrase");
+static_assert(And.length + MaxPlaces + Denominators.forPlaces[MaxPlaces].length <=
+                  LongestPhraseUnits,
+              "LongestPhraseUnits bounds every phrase");
 
 }  // namespace
 
 std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
-  char16_t *digits = AppendWord(out, kAnd);
+  char16_t *digits = AppendWord(out, And);
   if (fractionValue == 0) {
-    for (std::uint32_t i = 0; i < places; ++i) digits[i] = kPlaceholderDigit;
+    for (std::uint32_t i = 0; i < places; ++i) digits[i] = PlaceholderDigit;
   } else {
     // A whole double below 10^10 is an exact integer, so its integer digits
     // are the digits of its fixed-point form: the low five, then the rest.
@@ -46,7 +46,7 @@ std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char
       rest /= 10;
     }
   }
-  char16_t *end = AppendWord(digits + places, kDenominators.forPlaces[places]);
+  char16_t *end = AppendWord(digits + places, Denominators.forPlaces[places]);
   return static_cast<std::size_t>(end - out);
 }
 

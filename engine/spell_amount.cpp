@@ -13,7 +13,7 @@ HGLOBAL ResultBlock(const char16_t *text, std::size_t length);
 }  // namespace
 
 HGLOBAL SpellAmount(double value, std::uint32_t places) {
-  char16_t sentence[kSentenceBufferUnits];
+  char16_t sentence[SentenceBufferUnits];
   const std::size_t length = WriteSentence(value, places, sentence);
   return ResultBlock(sentence, length);
 }

@@ -9,7 +9,7 @@ namespace {
 // the vocabulary: "one hundred" to "nine hundred", and the words of 0 to 99
 // ("", "one", "ten", "nineteen", "twenty", "twenty-one", "ninety-nine").
 // A group is then at most two moves and a space.
-struct GroupWords {
+struct GroupWordRuns {
   Word hundreds[10];
   Word belowHundred[100];
 };
@@ -25,26 +25,26 @@ constexpr Word Joined(const Word &first, const Word &second) {
   return word;
 }
 
-constexpr GroupWords MakeGroupWords() {
-  GroupWords words{};
-  for (unsigned h = 1; h <= 9; ++h) words.hundreds[h] = Joined(WordTable[kUnitsBase + h], kHundred);
+constexpr GroupWordRuns MakeGroupWords() {
+  GroupWordRuns words{};
+  for (unsigned h = 1; h <= 9; ++h) words.hundreds[h] = Joined(WordTable[UnitsBase + h], Hundred);
   for (unsigned n = 1; n <= 99; ++n) {
     const unsigned t = n / 10, u = n % 10;
     if (t == 0) {
-      words.belowHundred[n] = WordTable[kUnitsBase + u];
+      words.belowHundred[n] = WordTable[UnitsBase + u];
     } else if (t == 1) {
-      words.belowHundred[n] = WordTable[kTeensBase + u];
+      words.belowHundred[n] = WordTable[TeensBase + u];
     } else if (u == 0) {
-      words.belowHundred[n] = WordTable[kTensBase + t];
+      words.belowHundred[n] = WordTable[TensBase + t];
     } else {
       words.belowHundred[n] =
-          Joined(Joined(WordTable[kTensBase + t], kHyphen), WordTable[kUnitsBase + u]);
+          Joined(Joined(WordTable[TensBase + t], Hyphen), WordTable[UnitsBase + u]);
     }
   }
   return words;
 }
 
-constexpr GroupWords kGroupWords = MakeGroupWords();
+constexpr GroupWordRuns GroupWords = MakeGroupWords();
 
 constexpr std::size_t LongestOf(const Word *words, unsigned count) {
   std::size_t longest = 0;
@@ -53,10 +53,10 @@ constexpr std::size_t LongestOf(const Word *words, unsigned count) {
   return longest;
 }
 
-static_assert(LongestOf(kGroupWords.hundreds, 10) + kSpace.length +
-                      LongestOf(kGroupWords.belowHundred, 100) <=
-                  kLongestGroupUnits,
-              "kLongestGroupUnits bounds every group");
+static_assert(LongestOf(GroupWords.hundreds, 10) + Space.length +
+                      LongestOf(GroupWords.belowHundred, 100) <=
+                  LongestGroupUnits,
+              "LongestGroupUnits bounds every group");
 
 }  // namespace
 
@@ -65,10 +65,10 @@ std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
   const std::uint32_t rest = n - h * 100;
   char16_t *end = out;
   if (h != 0) {
-    end = AppendWord(end, kGroupWords.hundreds[h]);
-    if (rest != 0) *end++ = kSpace.text[0];
+    end = AppendWord(end, GroupWords.hundreds[h]);
+    if (rest != 0) *end++ = Space.text[0];
   }
-  end = AppendWord(end, kGroupWords.belowHundred[rest]);
+  end = AppendWord(end, GroupWords.belowHundred[rest]);
   return static_cast<std::size_t>(end - out);
 }
 

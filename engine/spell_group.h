@@ -9,21 +9,21 @@
 
 namespace roriravedev {
 
-constexpr std::size_t kLongestUnitsWord = LongestWord(kUnitsBase + 1, kUnitsBase + 9);
-constexpr std::size_t kLongestTeen = LongestWord(kTeensBase, kTeensBase + 9);
-constexpr std::size_t kLongestTensWord = LongestWord(kTensBase + 2, kTensBase + 9);
+constexpr std::size_t LongestUnitsWord = LongestWord(UnitsBase + 1, UnitsBase + 9);
+constexpr std::size_t LongestTeen = LongestWord(TeensBase, TeensBase + 9);
+constexpr std::size_t LongestTensWord = LongestWord(TensBase + 2, TensBase + 9);
 
 // The longest group text: a units word, " hundred", a space, then a tens
 // word, "-" and a units word, or a teen ("seven hundred seventy-seven" and
 // the like: 27 units).
-constexpr std::size_t kLongestGroupUnits =
-    kLongestUnitsWord + kHundred.length + kSpace.length +
-    std::max(kLongestTensWord + kHyphen.length + kLongestUnitsWord, kLongestTeen);
+constexpr std::size_t LongestGroupUnits =
+    LongestUnitsWord + Hundred.length + Space.length +
+    std::max(LongestTensWord + Hyphen.length + LongestUnitsWord, LongestTeen);
 
 // Writes n (0 to 999) in words at `out` ("three hundred five", "twenty-one";
 // the group 0 writes nothing) and returns the text's length. Each word goes
 // in as a move of its whole slot (AppendWord), so `out` must have room for
-// that length plus kWordUnits units, which whatever follows overwrites.
+// that length plus WordUnits units, which whatever follows overwrites.
 std::size_t SpellGroup(std::uint32_t n, char16_t *out);
 
 }  // namespace roriravedev

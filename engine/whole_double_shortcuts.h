@@ -12,20 +12,20 @@ namespace roriravedev {
 
 // From 2^52 up every double is a whole number; from 2^53 up not every whole
 // number is a double.
-constexpr double kTwoTo52 = 4503599627370496.0;
-constexpr double kTwoTo53 = 9007199254740992.0;
+constexpr double TwoTo52 = 4503599627370496.0;
+constexpr double TwoTo53 = 9007199254740992.0;
 
 // floor(x) for x of zero or more, or a NaN (which it returns). From 2^52 x
 // is whole. Below it, on 32-bit x86, adding 2^52 rounds x to a whole number
 // (the doubles there are one apart) and taking it off again is exact; one
 // less if that rounded up. (-0.0 gives +0.0, which compares equal.)
 inline double FloorOfNonNegative(double x) {
-  if (!(x < kTwoTo52)) return x;
+  if (!(x < TwoTo52)) return x;
 #ifdef __x86_64__
   // There, one SSE2 conversion each way: truncating is flooring here.
   return static_cast<double>(static_cast<std::int64_t>(x));
 #else
-  const double nearest = (x + kTwoTo52) - kTwoTo52;
+  const double nearest = (x + TwoTo52) - TwoTo52;
   return nearest > x ? nearest - 1.0 : nearest;
 #endif
 }

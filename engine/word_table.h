@@ -8,18 +8,18 @@
 
 namespace roriravedev {
 
-// A constant word in a slot of kWordUnits units, zero after its text, so
+// A constant word in a slot of WordUnits units, zero after its text, so
 // that it can also be moved as a fixed-size block whatever its length.
-constexpr std::size_t kWordUnits = 16;
+constexpr std::size_t WordUnits = 16;
 
 struct Word {
-  char16_t text[kWordUnits];
+  char16_t text[WordUnits];
   std::size_t length;
 };
 
 template <std::size_t N>
 constexpr Word MakeWord(const char16_t (&text)[N]) {
-  static_assert(N <= kWordUnits, "a word fills at most its slot, terminator included");
+  static_assert(N <= WordUnits, "a word fills at most its slot, terminator included");
   Word word{};
   for (std::size_t i = 0; i + 1 < N; ++i) word.text[i] = text[i];
   word.length = N - 1;
@@ -27,13 +27,13 @@ constexpr Word MakeWord(const char16_t (&text)[N]) {
 }
 
 // Runs of the table, each indexed by a digit or a group number plus its base.
-constexpr unsigned kUnitsBase = 0;   // "zero" .. "nine"
-constexpr unsigned kTeensBase = 10;  // "ten" .. "nineteen"
-constexpr unsigned kTensBase = 20;   // "", "ten", "twenty" .. "ninety"
-constexpr unsigned kScaleBase = 30;  // "", " thousand" .. " zillion"
-constexpr unsigned kWordCount = 43;
+constexpr unsigned UnitsBase = 0;   // "zero" .. "nine"
+constexpr unsigned TeensBase = 10;  // "ten" .. "nineteen"
+constexpr unsigned TensBase = 20;   // "", "ten", "twenty" .. "ninety"
+constexpr unsigned ScaleBase = 30;  // "", " thousand" .. " zillion"
+constexpr unsigned WordCount = 43;
 
-inline constexpr Word WordTable[kWordCount] = {
+inline constexpr Word WordTable[WordCount] = {
     MakeWord(u"zero"),        MakeWord(u"one"),        MakeWord(u"two"),
     MakeWord(u"three"),       MakeWord(u"four"),       MakeWord(u"five"),
     MakeWord(u"six"),         MakeWord(u"seven"),      MakeWord(u"eight"),
@@ -56,15 +56,15 @@ inline constexpr Word WordTable[kWordCount] = {
     MakeWord(u" zillion"),
 };
 
-inline constexpr Word kNegative = MakeWord(u"negative ");
-inline constexpr Word kHundred = MakeWord(u" hundred");
-inline constexpr Word kSpace = MakeWord(u" ");
-inline constexpr Word kHyphen = MakeWord(u"-");
-inline constexpr Word kAnd = MakeWord(u" and ");
-inline constexpr Word kOver = MakeWord(u" / 1");
+inline constexpr Word Negative = MakeWord(u"negative ");
+inline constexpr Word Hundred = MakeWord(u" hundred");
+inline constexpr Word Space = MakeWord(u" ");
+inline constexpr Word Hyphen = MakeWord(u"-");
+inline constexpr Word And = MakeWord(u" and ");
+inline constexpr Word SlashOne = MakeWord(u" / 1");
 // Each place of a zero fraction; the zeros after the denominator's 1.
-inline constexpr char16_t kPlaceholderDigit = u'x';
-inline constexpr char16_t kDenominatorZero = u'0';
+inline constexpr char16_t PlaceholderDigit = u'x';
+inline constexpr char16_t DenominatorZero = u'0';
 
 // The lengths of the longest and of the shortest word of WordTable[first]
 // to WordTable[last].
@@ -76,7 +76,7 @@ constexpr std::size_t LongestWord(unsigned first, unsigned last) {
 }
 
 constexpr std::size_t ShortestWord(unsigned first, unsigned last) {
-  std::size_t shortest = kWordUnits;
+  std::size_t shortest = WordUnits;
   for (unsigned i = first; i <= last; ++i)
     if (WordTable[i].length < shortest) shortest = WordTable[i].length;
   return shortest;

@@ -23,8 +23,8 @@ std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out) {
 
   char16_t *end = out;
   // Without places, an amount that rounds to zero is "zero" whatever its sign.
-  if (negative && !(zeroWhole && places == 0)) end = AppendWord(end, kNegative);
-  end = zeroWhole ? AppendWord(end, WordTable[kUnitsBase]) : WriteWholePart(parts.wholePart, end);
+  if (negative && !(zeroWhole && places == 0)) end = AppendWord(end, Negative);
+  end = zeroWhole ? AppendWord(end, WordTable[UnitsBase]) : WriteWholePart(parts.wholePart, end);
   if (places > 0) end += BuildFractionPhrase(parts.fractionValue, places, end);
   return static_cast<std::size_t>(end - out);
 }
@@ -40,9 +40,9 @@ char16_t *WriteWholePart(double wholePart, char16_t *out) {
   const char16_t *const start = out;
   for (std::uint32_t g = count; g-- > 0;) {
     if (groups[g] == 0) continue;
-    if (out != start) *out++ = kSpace.text[0];
+    if (out != start) *out++ = Space.text[0];
     out += SpellGroup(groups[g], out);
-    out = AppendWord(out, WordTable[kScaleBase + g]);
+    out = AppendWord(out, WordTable[ScaleBase + g]);
   }
   return out;
 }

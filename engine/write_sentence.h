@@ -13,25 +13,25 @@ namespace roriravedev {
 
 constexpr std::size_t ScaleWordsUnits() {
   std::size_t units = 0;
-  for (unsigned g = 0; g < MaxGroups; ++g) units += WordTable[kScaleBase + g].length;
+  for (unsigned g = 0; g < MaxGroups; ++g) units += WordTable[ScaleBase + g].length;
   return units;
 }
 
 // The longest sentence that the vocabulary can make: "negative ", every
 // group at its longest with its scale word, a space between each two, and
 // the phrase for MaxPlaces (519 units).
-constexpr std::size_t kLongestSentenceUnits = kNegative.length +
-                                              MaxGroups * kLongestGroupUnits + ScaleWordsUnits() +
-                                              (MaxGroups - 1) * kSpace.length +
-                                              kLongestPhraseUnits;
+constexpr std::size_t LongestSentenceUnits = Negative.length +
+                                              MaxGroups * LongestGroupUnits + ScaleWordsUnits() +
+                                              (MaxGroups - 1) * Space.length +
+                                              LongestPhraseUnits;
 
 // Storage for any sentence as it is written: the longest one, and what the
 // move of a word's whole slot (AppendWord) may write past the sentence's
 // end, at most one slot.
-constexpr std::size_t kSentenceBufferUnits = kLongestSentenceUnits + kWordUnits;
+constexpr std::size_t SentenceBufferUnits = LongestSentenceUnits + WordUnits;
 
 // Writes the sentence for an amount (sign, whole part in words, fraction
-// phrase) at `out`, which holds kSentenceBufferUnits units, without a
+// phrase) at `out`, which holds SentenceBufferUnits units, without a
 // terminator, and returns its length; the units past it are left over from
 // the moves. `places` above MaxPlaces counts as MaxPlaces.
 std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);

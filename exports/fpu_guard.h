@@ -37,7 +37,7 @@
 namespace roriravedev {
 
 // Round to nearest, every exception masked, no FTZ or DAZ, no flags.
-constexpr std::uint32_t kDefaultMxcsr = 0x1F80;
+constexpr std::uint32_t DefaultMxcsr = 0x1F80;
 
 #if RORIRAVEDEV_GUARD_X87
 // The 28-byte x87 environment of fnstenv and fldenv (protected mode, 32-bit
@@ -52,11 +52,11 @@ struct X87Environment {
 static_assert(sizeof(X87Environment) == 28, "fnstenv stores 28 bytes");
 
 // Round to nearest, 53-bit precision, every exception masked.
-constexpr std::uint16_t kDefaultX87Control = 0x027F;
+constexpr std::uint16_t DefaultX87Control = 0x027F;
 // x87 status word: the six exception flags, and the summary bit that marks
 // an unmasked one as pending.
-constexpr std::uint16_t kX87ExceptionFlags = 0x003F;
-constexpr std::uint16_t kX87ErrorSummary = 0x0080;
+constexpr std::uint16_t X87ExceptionFlags = 0x003F;
+constexpr std::uint16_t X87ErrorSummary = 0x0080;
 #endif
 
 struct HostFpuState {
@@ -71,21 +71,21 @@ struct HostFpuState {
 
 inline void EnterDefaultFpu(HostFpuState &host) {
   asm volatile("stmxcsr %0" : "=m"(host.mxcsr)::"memory");
-  const std::uint32_t mxcsr = kDefaultMxcsr;
+  const std::uint32_t mxcsr = DefaultMxcsr;
   asm volatile("ldmxcsr %0" ::"m"(mxcsr) : "memory");
 #if RORIRAVEDEV_GUARD_X87
   // The no-wait stores: a pending exception must not trap here.
   asm volatile("fnstcw %0" : "=m"(host.x87Control)::"memory");
   asm volatile("fnstsw %0" : "=m"(host.x87Status)::"memory");
-  host.pending = (host.x87Status & kX87ErrorSummary) != 0 ||
-                 (host.x87Status & kX87ExceptionFlags & ~host.x87Control) != 0;
+  host.pending = (host.x87Status & X87ErrorSummary) != 0 ||
+                 (host.x87Status & X87ExceptionFlags & ~host.x87Control) != 0;
   if (host.pending) {
     // fnstenv masks every exception after storing; fnclex then drops the
     // pending flags, so nothing of the host's can trap inside the call.
     asm volatile("fnstenv %0\n\tfnclex" : "=m"(host.environment)::"memory");
   }
-  if (host.pending || host.x87Control != kDefaultX87Control) {
-    const std::uint16_t control = kDefaultX87Control;
+  if (host.pending || host.x87Control != DefaultX87Control) {
+    const std::uint16_t control = DefaultX87Control;
     asm volatile("fldcw %0" ::"m"(control) : "memory");
   }
 #endif
@@ -109,7 +109,7 @@ inline void LeaveDefaultFpu(const HostFpuState &host) {
     environment.control = host.x87Control;
     environment.status = host.x87Status;
     asm volatile("fldenv %0" ::"m"(environment) : "memory");
-  } else if (host.x87Control != kDefaultX87Control) {
+  } else if (host.x87Control != DefaultX87Control) {
     asm volatile("fldcw %0" ::"m"(host.x87Control) : "memory");
   }
 #endif

@@ -9,7 +9,7 @@ namespace roriravedev {
 namespace {
 
 RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellNarrowUnderDefaultFpu(double value, UINT places) {
-  char16_t sentence[kSentenceBufferUnits];
+  char16_t sentence[SentenceBufferUnits];
   const int n = static_cast<int>(WriteSentence(value, places, sentence));
   const int size = 2 * n + 1;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(size));

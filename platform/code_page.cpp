@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kDefaultChar = '?';
+constexpr char DefaultChar = '?';
 
 // 8 units to 8 bytes: a unit below 0x100 to its own byte, any other to the
 // default character.
@@ -15,7 +15,7 @@ inline __m128i PageBytes(__m128i units) {
   const __m128i inPage = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-256)),
                                          _mm_setzero_si128());
   return _mm_or_si128(_mm_and_si128(units, inPage),
-                      _mm_andnot_si128(inPage, _mm_set1_epi16(kDefaultChar)));
+                      _mm_andnot_si128(inPage, _mm_set1_epi16(DefaultChar)));
 }
 
 // 16 units to 16 bytes, as they are when every unit is in the page; the
@@ -67,7 +67,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength,
     Convert8(wide, narrow);
     Convert8(wide + n - 8, narrow + n - 8);
   } else {
-    for (int i = 0; i < n; ++i) narrow[i] = wide[i] < 0x100 ? static_cast<char>(wide[i]) : kDefaultChar;
+    for (int i = 0; i < n; ++i) narrow[i] = wide[i] < 0x100 ? static_cast<char>(wide[i]) : DefaultChar;
   }
   return n;
 }

@@ -17,14 +17,14 @@ struct alignas(16) BlockHeader {
 
 BlockHeader *HeaderOf(HGLOBAL block) { return static_cast<BlockHeader *>(block); }
 
-constexpr UINT kSupportedFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
+constexpr UINT SupportedFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
 }  // namespace
 
 extern "C" {
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~kSupportedFlags) != 0 || bytes == 0 ||
+  if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~SupportedFlags) != 0 || bytes == 0 ||
       bytes > SIZE_MAX - sizeof(BlockHeader))
     return nullptr;
   // malloc, then zero the caller's bytes: calloc would take glibc's slower

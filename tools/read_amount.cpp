@@ -43,7 +43,7 @@ std::from_chars_result FromChars(std::string_view text, bool hex, double &value)
 }
 
 // Far beyond any exponent that matters, and far from overflowing.
-constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
+constexpr std::int64_t ExponentCap = std::int64_t{1} << 40;
 
 // The power of the base (10, or 2 for hexadecimal) of the first nonzero
 // digit of a number that from_chars found out of range, roughly: at least
@@ -72,7 +72,7 @@ std::int64_t LeadingPower(std::string_view text, bool hex) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int64_t exponent = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
+    if (exponent < ExponentCap) exponent = exponent * 10 + (text[i] - '0');
   }
   return power + (negative ? -exponent : exponent);
 }

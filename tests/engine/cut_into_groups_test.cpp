@@ -12,19 +12,19 @@
 namespace roriravedev {
 namespace {
 
-constexpr std::uint32_t kUnwritten = 0xDEADBEEF;
+constexpr std::uint32_t Unwritten = 0xDEADBEEF;
 
 // The groups that CutIntoGroups reports, after checking that it wrote no
 // slot past them.
 std::vector<std::uint32_t> Groups(double wholePart) {
   std::uint32_t groups[MaxGroups + 1];
-  for (std::uint32_t &group : groups) group = kUnwritten;
+  for (std::uint32_t &group : groups) group = Unwritten;
   const std::uint32_t count = CutIntoGroups(wholePart, groups);
   EXPECT_GE(count, 1u) << wholePart;
   EXPECT_LE(count, MaxGroups) << wholePart;
   if (count < 1 || count > MaxGroups) return {};
   for (std::uint32_t i = count; i <= MaxGroups; ++i)
-    EXPECT_EQ(groups[i], kUnwritten) << wholePart << ": slot " << i << " past " << count;
+    EXPECT_EQ(groups[i], Unwritten) << wholePart << ": slot " << i << " past " << count;
   return std::vector<std::uint32_t>(groups, groups + count);
 }
 

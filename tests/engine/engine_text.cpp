@@ -13,15 +13,15 @@ std::string Ascii(const char16_t *text, std::size_t length) {
 }
 
 std::string Spelled(std::uint32_t n) {
-  constexpr std::size_t kStorage = 64;
-  constexpr char16_t kUntouched = u'#';
-  char16_t storage[kStorage];
-  for (char16_t &unit : storage) unit = kUntouched;
+  constexpr std::size_t Storage = 64;
+  constexpr char16_t Untouched = u'#';
+  char16_t storage[Storage];
+  for (char16_t &unit : storage) unit = Untouched;
   const std::size_t length = SpellGroup(n, storage);
-  EXPECT_LE(length, kLongestGroupUnits) << n;
-  if (length > kLongestGroupUnits) return "<too long>";
-  for (std::size_t i = length + kWordUnits; i < kStorage; ++i)
-    EXPECT_EQ(storage[i], kUntouched) << "group " << n << " wrote unit " << i << ", past "
+  EXPECT_LE(length, LongestGroupUnits) << n;
+  if (length > LongestGroupUnits) return "<too long>";
+  for (std::size_t i = length + WordUnits; i < Storage; ++i)
+    EXPECT_EQ(storage[i], Untouched) << "group " << n << " wrote unit " << i << ", past "
                                       << length << " units and the overshoot allowed";
   return Ascii(storage, length);
 }

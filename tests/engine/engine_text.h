@@ -12,7 +12,7 @@ namespace roriravedev::test {
 std::string Ascii(const char16_t *text, std::size_t length);
 
 // SpellGroup(n) as a string; a failed test when its length passes
-// kLongestGroupUnits, or when it writes more than kWordUnits units
+// LongestGroupUnits, or when it writes more than WordUnits units
 // past its text.
 std::string Spelled(std::uint32_t n);
 

@@ -14,12 +14,12 @@ namespace {
 // The phrase as written into storage with room to spare, of which it may
 // fill no more than its length and one word slot.
 std::string Phrase(double fraction, std::uint32_t places) {
-  char16_t storage[kLongestPhraseUnits + kWordUnits + 8];
+  char16_t storage[LongestPhraseUnits + WordUnits + 8];
   for (char16_t &unit : storage) unit = u'#';
   const std::size_t length = BuildFractionPhrase(fraction, places, storage);
-  EXPECT_LE(length, kLongestPhraseUnits);
-  if (length > kLongestPhraseUnits) return "<too long>";
-  for (std::size_t i = length + kWordUnits; i < sizeof storage / sizeof storage[0]; ++i)
+  EXPECT_LE(length, LongestPhraseUnits);
+  if (length > LongestPhraseUnits) return "<too long>";
+  for (std::size_t i = length + WordUnits; i < sizeof storage / sizeof storage[0]; ++i)
     EXPECT_EQ(storage[i], u'#') << "unit " << i << " past the phrase";
   return std::string(storage, storage + length);
 }
@@ -32,7 +32,7 @@ TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
   EXPECT_EQ(Phrase(0, 10), " and xxxxxxxxxx / 10000000000");
   EXPECT_EQ(Phrase(9999999999, 10), " and 9999999999 / 10000000000");
   EXPECT_EQ(Phrase(1, 10), " and 0000000001 / 10000000000");
-  EXPECT_EQ(Phrase(0, MaxPlaces).size(), kLongestPhraseUnits);
+  EXPECT_EQ(Phrase(0, MaxPlaces).size(), LongestPhraseUnits);
 }
 
 // The digits are those of a fixed-point conversion of the whole double.

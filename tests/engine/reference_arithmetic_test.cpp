@@ -33,8 +33,8 @@ using test::ReferenceGroups;
 using test::ReferenceSentence;
 using test::ReferenceSplit;
 using test::FromBits;
-using test::kTwoTo53;
-static_assert(test::kReferenceMaxPlaces == MaxPlaces && test::kReferenceMaxGroups == MaxGroups,
+using test::TwoTo53;
+static_assert(test::ReferenceMaxPlaces == MaxPlaces && test::ReferenceMaxGroups == MaxGroups,
               "the reference limits the places and the groups as the engine does");
 
 // ---- The amounts. ----
@@ -90,8 +90,8 @@ class Amounts {
   double NearThreshold() {
     double base;
     switch (random_() % 3) {
-      case 0: base = kTwoTo53; break;
-      case 1: base = kTwoTo53 / Power(static_cast<std::uint32_t>(random_() % (MaxPlaces + 1))); break;
+      case 0: base = TwoTo53; break;
+      case 1: base = TwoTo53 / Power(static_cast<std::uint32_t>(random_() % (MaxPlaces + 1))); break;
       default:
         base = random_() % 2 ? std::ldexp(1.0, 62 + static_cast<int>(random_() % 3))
                              : std::pow(10.0, static_cast<double>(random_() % 41));
@@ -114,13 +114,13 @@ class Amounts {
 };
 
 using Generator = double (Amounts::*)();
-const Generator kGenerators[] = {&Amounts::AnyDouble, &Amounts::AnyMagnitude, &Amounts::Decimal,
+const Generator Generators[] = {&Amounts::AnyDouble, &Amounts::AnyMagnitude, &Amounts::Decimal,
                                  &Amounts::NearThreshold};
 
 std::vector<double> SampleAmounts(std::size_t perKind, std::uint64_t seed) {
   Amounts amounts(seed);
   std::vector<double> sample;
-  for (Generator generator : kGenerators)
+  for (Generator generator : Generators)
     for (std::size_t i = 0; i < perKind; ++i) sample.push_back((amounts.*generator)());
   return sample;
 }
@@ -142,7 +142,7 @@ TEST(ReferenceArithmetic, SplitMatchesForEveryCountOfPlaces) {
           << Describe(expected.wholePart) << " and " << Describe(expected.fractionValue);
       if (std::floor(value) != value && !std::isnan(value)) {
         ++rounded;
-        if (std::floor(value * std::pow(10.0, places) + 0.5) >= kTwoTo53) ++roundedBeyond2To53;
+        if (std::floor(value * std::pow(10.0, places) + 0.5) >= TwoTo53) ++roundedBeyond2To53;
       }
     }
   }
@@ -159,7 +159,7 @@ TEST(ReferenceArithmetic, GroupsMatchOverWholeParts) {
     if (wholePart == 0 || std::isnan(wholePart)) return testing::AssertionSuccess();
     const std::vector<std::uint32_t> expected = ReferenceGroups(wholePart);
     const std::uint32_t count = CutIntoGroups(wholePart, groups);
-    (wholePart < kTwoTo53 ? below2To53 : beyond2To53) += 1;
+    (wholePart < TwoTo53 ? below2To53 : beyond2To53) += 1;
     if (std::vector<std::uint32_t>(groups, groups + count) == expected)
       return testing::AssertionSuccess();
     return testing::AssertionFailure() << Describe(wholePart) << ": groups differ";

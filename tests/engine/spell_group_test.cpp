@@ -51,21 +51,21 @@ TEST(SpellGroup, EveryGroupAsThePlainSpellerSpellsIt) {
     ASSERT_EQ(spelled, test::PlainGroupWords(n)) << n;
     longest = std::max(longest, spelled.size());
   }
-  EXPECT_EQ(kLongestGroupUnits, longest);
+  EXPECT_EQ(LongestGroupUnits, longest);
 }
 
 TEST(WordTable, RunsAndScaleWords) {
-  EXPECT_EQ(Ascii(WordTable[kUnitsBase].text, WordTable[kUnitsBase].length), "zero");
-  EXPECT_EQ(WordTable[kTensBase].length, 0u);
-  EXPECT_EQ(Ascii(WordTable[kTensBase + 1].text, WordTable[kTensBase + 1].length), "ten");
-  EXPECT_EQ(WordTable[kScaleBase].length, 0u);
-  EXPECT_EQ(Ascii(WordTable[kScaleBase + 12].text, WordTable[kScaleBase + 12].length),
+  EXPECT_EQ(Ascii(WordTable[UnitsBase].text, WordTable[UnitsBase].length), "zero");
+  EXPECT_EQ(WordTable[TensBase].length, 0u);
+  EXPECT_EQ(Ascii(WordTable[TensBase + 1].text, WordTable[TensBase + 1].length), "ten");
+  EXPECT_EQ(WordTable[ScaleBase].length, 0u);
+  EXPECT_EQ(Ascii(WordTable[ScaleBase + 12].text, WordTable[ScaleBase + 12].length),
             " zillion");
   for (const Word &word : WordTable) {
     EXPECT_EQ(word.text[word.length], 0) << "length matches the text";
     for (std::size_t i = 0; i < word.length; ++i) EXPECT_LT(word.text[i], 0x80);
   }
-  for (unsigned g = 1; g < 13; ++g) EXPECT_EQ(WordTable[kScaleBase + g].text[0], u' ');
+  for (unsigned g = 1; g < 13; ++g) EXPECT_EQ(WordTable[ScaleBase + g].text[0], u' ');
 }
 
 }  // namespace

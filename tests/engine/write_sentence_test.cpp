@@ -13,20 +13,20 @@
 namespace roriravedev {
 namespace {
 
-constexpr char16_t kUntouched = u'#';
+constexpr char16_t Untouched = u'#';
 
 // WriteSentence into call storage with room to spare after it: the
 // sentence, after checking that it fits the storage of its size and that
 // nothing past its end and the overshoot allowed was written.
 std::string Written(double value, std::uint32_t places) {
-  constexpr std::size_t kSpare = 32;
-  char16_t storage[kSentenceBufferUnits + kSpare];
-  for (char16_t &unit : storage) unit = kUntouched;
+  constexpr std::size_t Spare = 32;
+  char16_t storage[SentenceBufferUnits + Spare];
+  for (char16_t &unit : storage) unit = Untouched;
   const std::size_t length = WriteSentence(value, places, storage);
-  EXPECT_LE(length, kLongestSentenceUnits) << value << " places " << places;
-  if (length > kLongestSentenceUnits) return "<too long>";
-  for (std::size_t i = length + kWordUnits; i < kSentenceBufferUnits + kSpare; ++i) {
-    EXPECT_EQ(storage[i], kUntouched) << value << " places " << places << ": unit " << i
+  EXPECT_LE(length, LongestSentenceUnits) << value << " places " << places;
+  if (length > LongestSentenceUnits) return "<too long>";
+  for (std::size_t i = length + WordUnits; i < SentenceBufferUnits + Spare; ++i) {
+    EXPECT_EQ(storage[i], Untouched) << value << " places " << places << ": unit " << i
                                       << " written past the sentence's " << length;
   }
   return test::Ascii(storage, length);

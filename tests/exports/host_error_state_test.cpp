@@ -18,10 +18,10 @@
 namespace roriravedev::test {
 namespace {
 
-constexpr int kHostErrno = 77;
+constexpr int HostErrno = 77;
 
 #ifdef _WIN32
-constexpr DWORD kHostLastError = 0x2A2A2A;
+constexpr DWORD HostLastError = 0x2A2A2A;
 #endif
 
 // What a call left of the host's error state.
@@ -33,9 +33,9 @@ struct ErrorState {
 };
 
 HGLOBAL CallAsHost(const ExportUnderTest &e, double value, UINT places, ErrorState &after) {
-  errno = kHostErrno;
+  errno = HostErrno;
 #ifdef _WIN32
-  SetLastError(kHostLastError);
+  SetLastError(HostLastError);
 #endif
   HGLOBAL block = e.function(value, places, 0);
 #ifdef _WIN32
@@ -47,9 +47,9 @@ HGLOBAL CallAsHost(const ExportUnderTest &e, double value, UINT places, ErrorSta
 
 void ExpectHostErrorState(const ErrorState &after, const ExportUnderTest &e, double value,
                           UINT places) {
-  EXPECT_EQ(after.errnoValue, kHostErrno) << e.name << "(" << value << ", " << places << ")";
+  EXPECT_EQ(after.errnoValue, HostErrno) << e.name << "(" << value << ", " << places << ")";
 #ifdef _WIN32
-  EXPECT_EQ(after.lastError, kHostLastError) << e.name << "(" << value << ", " << places << ")";
+  EXPECT_EQ(after.lastError, HostLastError) << e.name << "(" << value << ", " << places << ")";
 #endif
 }
 

@@ -14,7 +14,7 @@ namespace roriravedev::test {
 namespace {
 
 TEST(HostView, ExportsByNameAndOrdinalAreTheSameFunction) {
-  for (const ExpectedExport &e : kExpectedExports) {
+  for (const ExpectedExport &e : ExpectedExports) {
     FARPROC byName = GetProcAddress(LibraryModule(), e.name);
     FARPROC byOrdinal = GetProcAddress(LibraryModule(), MAKEINTRESOURCEA(e.ordinal));
     ASSERT_NE(byName, nullptr) << e.name;
@@ -49,11 +49,11 @@ class VersionResource : public ::testing::Test {
 };
 
 // The header's version, as the resource writes it: major.minor.patch.0.
-constexpr DWORD kVersionMS = RORIRAVEDEV_VERSION_MAJOR << 16 | RORIRAVEDEV_VERSION_MINOR;
-constexpr DWORD kVersionLS = RORIRAVEDEV_VERSION_PATCH << 16;
+constexpr DWORD VersionMS = RORIRAVEDEV_VERSION_MAJOR << 16 | RORIRAVEDEV_VERSION_MINOR;
+constexpr DWORD VersionLS = RORIRAVEDEV_VERSION_PATCH << 16;
 #define RORIRAVEDEV_WIDE_(text) L##text
 #define RORIRAVEDEV_WIDE(text) RORIRAVEDEV_WIDE_(text)
-const wchar_t *const kVersionText = RORIRAVEDEV_WIDE(RORIRAVEDEV_VERSION_STRING) L".0";
+const wchar_t *const VersionText = RORIRAVEDEV_WIDE(RORIRAVEDEV_VERSION_STRING) L".0";
 
 TEST_F(VersionResource, FixedInfoMarksA32BitWindowsDll) {
   UINT length = 0;
@@ -61,10 +61,10 @@ TEST_F(VersionResource, FixedInfoMarksA32BitWindowsDll) {
   ASSERT_NE(fixed, nullptr);
   ASSERT_GE(length, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(fixed->dwFileVersionMS, kVersionMS);
-  EXPECT_EQ(fixed->dwFileVersionLS, kVersionLS);
-  EXPECT_EQ(fixed->dwProductVersionMS, kVersionMS);
-  EXPECT_EQ(fixed->dwProductVersionLS, kVersionLS);
+  EXPECT_EQ(fixed->dwFileVersionMS, VersionMS);
+  EXPECT_EQ(fixed->dwFileVersionLS, VersionLS);
+  EXPECT_EQ(fixed->dwProductVersionMS, VersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, VersionLS);
   EXPECT_EQ(fixed->dwFileFlagsMask, static_cast<DWORD>(VS_FFI_FILEFLAGSMASK));
   EXPECT_EQ(fixed->dwFileFlags, 0u);
   EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
@@ -86,21 +86,21 @@ struct VersionString {
   const wchar_t *text;
 };
 
-const VersionString kStrings[] = {
+const VersionString Strings[] = {
     {L"Comments", L""},
     {L"CompanyName", nullptr},
     {L"FileDescription", nullptr},
-    {L"FileVersion", kVersionText},
+    {L"FileVersion", VersionText},
     {L"InternalName", L"roriravedev"},
     {L"LegalCopyright", L"Copyright (c) 2026 the roriravedev developers. MIT License."},
     {L"LegalTrademarks", nullptr},
     {L"OriginalFilename", L"roriravedev.dll"},
     {L"ProductName", nullptr},
-    {L"ProductVersion", kVersionText},
+    {L"ProductVersion", VersionText},
 };
 
 TEST_F(VersionResource, StringTable040904E4) {
-  for (const VersionString &s : kStrings) {
+  for (const VersionString &s : Strings) {
     const std::wstring subBlock = std::wstring(L"\\StringFileInfo\\040904E4\\") + s.key;
     UINT length = 0;
     const auto *text = static_cast<const wchar_t *>(Query(subBlock.c_str(), &length));

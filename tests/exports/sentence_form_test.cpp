@@ -24,7 +24,7 @@ TEST(SentenceForm, HoldsForEveryTableSentence) {
 }
 
 TEST(SentenceForm, RejectsWhatIsNotTheForm) {
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
   const struct {
     const char *sentence;
     double value;
@@ -53,8 +53,8 @@ TEST(SentenceForm, RejectsWhatIsNotTheForm) {
       {"One", 1, 0},                             // outside the vocabulary
       {"zero and xx / 100", std::nan(""), 2},    // a NaN is negative zero
       {"negative zero", std::nan(""), 0},        // but with places 0 zero
-      {" and xx / 100", -kInfinity, 2},          // sign of minus infinity
-      {"zero and xx / 100", kInfinity, 2},       // an infinity has no words
+      {" and xx / 100", -Infinity, 2},          // sign of minus infinity
+      {"zero and xx / 100", Infinity, 2},       // an infinity has no words
   };
   for (const auto &w : wrong)
     EXPECT_NE(SentenceFormError(w.sentence, w.value, w.places), "")

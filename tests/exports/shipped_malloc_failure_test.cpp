@@ -24,7 +24,7 @@ namespace {
 
 
 // A host's errno that no call may change.
-constexpr int kHostErrno = 77;
+constexpr int HostErrno = 77;
 
 // Every failure of one call, in words, added to `problems`. Run on the
 // calling thread, whose counts are its own.
@@ -38,13 +38,13 @@ void FailEveryAllocation(const ExportUnderTest &e, double value, UINT places,
   };
   for (std::uint64_t k = 1;; ++k) {
     heap::StartCounting(k);
-    errno = kHostErrno;
+    errno = HostErrno;
     HGLOBAL block = e.function(value, places, 0);
     const int errnoAfter = errno;
     heap::StopCounting();
     const std::uint64_t attempted = heap::Attempted();
     const long balance = heap::Balance();
-    if (errnoAfter != kHostErrno) report(k, "errno " + std::to_string(errnoAfter));
+    if (errnoAfter != HostErrno) report(k, "errno " + std::to_string(errnoAfter));
     if (attempted < k) {
       // No k-th allocation: the call ran to the end.
       if (attempted == 0) report(k, "no allocation seen: not interposed?");
@@ -116,13 +116,13 @@ TEST(ShippedMallocFailure, EveryAllocationOfMixedAmounts) {
 // disturb one another.
 TEST(ShippedMallocFailure, ThreadsCountTheirOwn) {
   WarmUp();
-  constexpr int kThreads = 4;
-  std::vector<std::vector<std::string>> problems(kThreads);
+  constexpr int ThreadCount = 4;
+  std::vector<std::vector<std::string>> problems(ThreadCount);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
+  for (int t = 0; t < ThreadCount; ++t)
     threads.emplace_back([&problems, t] { problems[t] = FailEveryAllocationOfEveryCase(); });
   for (std::thread &thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t)
+  for (int t = 0; t < ThreadCount; ++t)
     EXPECT_TRUE(problems[t].empty()) << "thread " << t << ":\n" << Joined(problems[t]);
 }
 

@@ -17,9 +17,9 @@
 namespace roriravedev::test {
 namespace {
 
-constexpr std::uint32_t kDirectionFlag = 1u << 10;
-constexpr std::uint16_t kX87AllEmpty = 0xFFFF;
-const char *const kRegisterNames[4] = {"EBX", "ESI", "EDI", "EBP"};
+constexpr std::uint32_t DirectionFlag = 1u << 10;
+constexpr std::uint16_t X87AllEmpty = 0xFFFF;
+const char *const RegisterNames[4] = {"EBX", "ESI", "EDI", "EBP"};
 
 TEST(StdcallContract, MisalignedCallerKeepsItsRegistersAndStack) {
   const std::vector<AmountCase> &cases = AmountCases();
@@ -48,11 +48,11 @@ TEST(StdcallContract, MisalignedCallerKeepsItsRegistersAndStack) {
             << "the callee removed " << (probe.espAfter - probe.espAtCall)
             << " bytes of arguments";
         for (int r = 0; r < 4; ++r)
-          EXPECT_EQ(probe.registersAfter[r], probe.patterns[r]) << kRegisterNames[r];
-        EXPECT_EQ(probe.eflagsAfter & kDirectionFlag, 0u) << "direction flag";
+          EXPECT_EQ(probe.registersAfter[r], probe.patterns[r]) << RegisterNames[r];
+        EXPECT_EQ(probe.eflagsAfter & DirectionFlag, 0u) << "direction flag";
         std::uint16_t tags;
         std::memcpy(&tags, probe.x87EnvironmentAfter + 8, sizeof tags);
-        EXPECT_EQ(tags, kX87AllEmpty) << "x87 register stack left with values";
+        EXPECT_EQ(tags, X87AllEmpty) << "x87 register stack left with values";
         HGLOBAL block = reinterpret_cast<HGLOBAL>(static_cast<std::uintptr_t>(probe.result));
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(probed.takeText(block), c.sentence);

@@ -38,15 +38,15 @@ struct LoaderRecord {
 
 // Set in a record's flags by DisableThreadLibraryCalls, and only when it
 // succeeds: the loader then skips the module on thread attach and detach.
-constexpr ULONG kNoDllCalls = 0x00040000;
+constexpr ULONG NoDllCalls = 0x00040000;
 
 // The list of loaded modules hangs off the process environment block, whose
 // address the thread's environment block holds (at fs:0x30 on x86, gs:0x60
 // on x64).
 #ifdef _WIN64
-constexpr std::size_t kPebLoaderData = 0x18;
+constexpr std::size_t PebLoaderData = 0x18;
 #else
-constexpr std::size_t kPebLoaderData = 0x0C;
+constexpr std::size_t PebLoaderData = 0x0C;
 #endif
 const void *ProcessBlock() {
   const void *block;
@@ -73,7 +73,7 @@ T ReadPointerAt(const void *base, std::size_t offset) {
 }
 
 LoaderRecord *FindLoaderRecord(HMODULE module) {
-  auto *data = ReadPointerAt<LoaderData *>(ProcessBlock(), kPebLoaderData);
+  auto *data = ReadPointerAt<LoaderData *>(ProcessBlock(), PebLoaderData);
   for (LIST_ENTRY *link = data->inLoadOrder.Flink; link != &data->inLoadOrder;
        link = link->Flink) {
     auto *record = reinterpret_cast<LoaderRecord *>(link);  // inLoadOrder comes first
@@ -116,15 +116,15 @@ TEST(LoadBehaviour, ThreadsThatComeAndGoNeverReachTheEntry) {
   ASSERT_NE(record, nullptr) << "no loader record for roriravedev.dll";
   // The record is the DLL's: its entry point is the one of the image.
   ASSERT_EQ(record->entryPoint, reinterpret_cast<void *>(ImageEntryPoint(module)));
-  EXPECT_NE(record->flags & kNoDllCalls, 0u)
+  EXPECT_NE(record->flags & NoDllCalls, 0u)
       << "thread notifications are on: DisableThreadLibraryCalls failed or was not called";
 
   gRealEntry = reinterpret_cast<EntryPoint>(record->entryPoint);
   for (auto &count : gNotifications) count = 0;
   record->entryPoint = reinterpret_cast<void *>(&CountingEntry);
-  constexpr int kThreads = 5;
+  constexpr int ThreadCount = 5;
   std::vector<HANDLE> threads;
-  for (int i = 0; i < kThreads; ++i) {
+  for (int i = 0; i < ThreadCount; ++i) {
     HANDLE thread = CreateThread(nullptr, 0, &SpellOnce, nullptr, 0, nullptr);
     if (thread != nullptr) threads.push_back(thread);
   }
@@ -138,7 +138,7 @@ TEST(LoadBehaviour, ThreadsThatComeAndGoNeverReachTheEntry) {
   }
   record->entryPoint = reinterpret_cast<void *>(gRealEntry);
 
-  ASSERT_EQ(threads.size(), static_cast<std::size_t>(kThreads));
+  ASSERT_EQ(threads.size(), static_cast<std::size_t>(ThreadCount));
   EXPECT_EQ(failedCalls, 0);
   EXPECT_EQ(gNotifications[DLL_THREAD_ATTACH], 0);
   EXPECT_EQ(gNotifications[DLL_THREAD_DETACH], 0);

@@ -23,11 +23,11 @@ namespace {
 // Under Wine the same calls cost several times more (its global memory
 // calls share one heap lock): fewer of them keep the run short.
 #ifdef _WIN32
-constexpr int kThreads = 8;
-constexpr std::size_t kCallsPerThread = 20000;
+constexpr int ThreadCount = 8;
+constexpr std::size_t CallsPerThread = 20000;
 #else
-constexpr int kThreads = 16;
-constexpr std::size_t kCallsPerThread = 100000;
+constexpr int ThreadCount = 16;
+constexpr std::size_t CallsPerThread = 100000;
 #endif
 
 struct Expected {
@@ -51,7 +51,7 @@ std::vector<Expected> ExpectedSentences() {
 
 TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
   const std::vector<Expected> expected = ExpectedSentences();
-  const std::size_t calls = Scaled(kCallsPerThread);
+  const std::size_t calls = Scaled(CallsPerThread);
   const roriravedev_translate_function wide = WideExport();
   const roriravedev_translate_function narrow = NarrowExport();
   std::atomic<long> wrong{0};
@@ -66,7 +66,7 @@ TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
     firstWrong = text.str();
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (int t = 0; t < ThreadCount; ++t) {
     threads.emplace_back([&, t] {
       // Each thread walks the amounts from its own start with its own
       // stride, so that different amounts run side by side.

@@ -50,15 +50,15 @@ TEST(WideExport, BlockContract) {
 // The host's errno is its own: the math library's report on an infinite
 // amount's remainder (EDOM) must not reach it.
 TEST(WideExport, HostErrnoIsKept) {
-  constexpr int kHostErrno = 12345;
+  constexpr int HostErrno = 12345;
   for (roriravedev_translate_function translate : {WideExport(), NarrowExport()}) {
     for (const AmountCase &c : AmountCases()) {
-      errno = kHostErrno;
+      errno = HostErrno;
       HGLOBAL block = translate(c.value, c.places, 0);
       const int after = errno;
       ASSERT_NE(block, nullptr);
       GlobalFree(block);
-      EXPECT_EQ(after, kHostErrno) << c.value << " places " << c.places;
+      EXPECT_EQ(after, HostErrno) << c.value << " places " << c.places;
     }
   }
 }

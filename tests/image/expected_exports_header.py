@@ -22,7 +22,7 @@ def main():
           "  unsigned short ordinal;\n"
           "};\n"
           "\n"
-          "inline constexpr ExpectedExport kExpectedExports[] = {\n"
+          "inline constexpr ExpectedExport ExpectedExports[] = {\n"
           f"{rows}"
           "};\n"
           "\n"

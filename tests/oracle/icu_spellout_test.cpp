@@ -31,7 +31,7 @@ namespace roriravedev {
 namespace {
 
 // 2^53 as an integer.
-constexpr auto kTwoTo53 = static_cast<std::int64_t>(test::kTwoTo53);
+constexpr auto TwoTo53 = static_cast<std::int64_t>(test::TwoTo53);
 
 class IcuSpellout {
  public:
@@ -81,19 +81,19 @@ TEST_F(IcuOracle, EveryGroup) {
 // Every power of ten and its neighbours, the largest of each count of bits,
 // and the ends of the range.
 TEST_F(IcuOracle, BoundariesOfEveryMagnitude) {
-  for (std::int64_t p = 1; p <= kTwoTo53; p *= 10) {
+  for (std::int64_t p = 1; p <= TwoTo53; p *= 10) {
     for (std::int64_t n : {p - 1, p, p + 1, 2 * p - 1, 9 * p}) {
-      if (n < kTwoTo53) ExpectWholeAmount(n);
+      if (n < TwoTo53) ExpectWholeAmount(n);
     }
   }
   for (int bits = 1; bits <= 53; ++bits) {
     ExpectWholeAmount((std::int64_t{1} << bits) - 1);
     ExpectWholeAmount(std::int64_t{1} << (bits - 1));
   }
-  ExpectWholeAmount(kTwoTo53 - 1);
+  ExpectWholeAmount(TwoTo53 - 1);
   // Negative whole amounts: "negative " where ICU says "minus ".
   ExpectWholeAmount(-1);
-  ExpectWholeAmount(-(kTwoTo53 - 1));
+  ExpectWholeAmount(-(TwoTo53 - 1));
 }
 
 // A million random integers below 2^53: the count of decimal digits is drawn
@@ -106,7 +106,7 @@ TEST_F(IcuOracle, RandomIntegersOfEveryMagnitude) {
     const int d = digits(random);
     const std::int64_t low = d == 1 ? 0 : static_cast<std::int64_t>(std::pow(10.0, d - 1));
     const std::int64_t high =
-        d == 16 ? kTwoTo53 - 1 : static_cast<std::int64_t>(std::pow(10.0, d)) - 1;
+        d == 16 ? TwoTo53 - 1 : static_cast<std::int64_t>(std::pow(10.0, d)) - 1;
     std::int64_t n = std::uniform_int_distribution<std::int64_t>(low, high)(random);
     if (random() % 8 == 0) n = -n;
     ExpectWholeAmount(n);
@@ -125,14 +125,14 @@ TEST_F(IcuOracle, WholePartOfAmountsWithPlaces) {
   for (std::size_t i = 0; i < count; ++i) {
     const int d = digits(random);
     const std::int64_t high =
-        d == 16 ? kTwoTo53 - 1 : static_cast<std::int64_t>(std::pow(10.0, d)) - 1;
+        d == 16 ? TwoTo53 - 1 : static_cast<std::int64_t>(std::pow(10.0, d)) - 1;
     const std::int64_t whole = std::uniform_int_distribution<std::int64_t>(0, high)(random);
     const std::uint32_t places = placesDraw(random);
     // Every fourth amount lies just below a whole unit, where the rounding
     // carries.
     const double part = i % 4 == 0 ? 1 - fraction(random) * 1e-9 : fraction(random);
     double value = static_cast<double>(whole) + part;
-    if (!(value < static_cast<double>(kTwoTo53))) continue;
+    if (!(value < static_cast<double>(TwoTo53))) continue;
     const bool negative = random() % 8 == 0;
 
     const SplitParts parts = SplitAmount(value, places);

@@ -35,15 +35,15 @@ struct Refused {
   SIZE_T size;
 };
 
-constexpr UINT kFixed = 0x0000;        // GMEM_FIXED
-constexpr UINT kFixedZeroed = 0x0040;  // GPTR: GMEM_FIXED | GMEM_ZEROINIT
+constexpr UINT Fixed = 0x0000;        // GMEM_FIXED
+constexpr UINT FixedZeroed = 0x0040;  // GPTR: GMEM_FIXED | GMEM_ZEROINIT
 
-const Refused kRefused[] = {
-    {"GMEM_FIXED", kFixed, 16},
-    {"GPTR", kFixedZeroed, 16},
+const Refused RefusedRequests[] = {
+    {"GMEM_FIXED", Fixed, 16},
+    {"GPTR", FixedZeroed, 16},
     {"GMEM_MOVEABLE | GMEM_ZEROINIT (GHND), size 0", GMEM_MOVEABLE | GMEM_ZEROINIT, 0},
     {"GMEM_MOVEABLE, size 0", GMEM_MOVEABLE, 0},
-    {"GMEM_FIXED, size 0", kFixed, 0},
+    {"GMEM_FIXED, size 0", Fixed, 0},
     {"GMEM_MOVEABLE | GMEM_DDESHARE", GMEM_MOVEABLE | 0x2000, 16},
     {"GMEM_MOVEABLE | GMEM_DISCARDABLE", GMEM_MOVEABLE | 0x0100, 16},
     {"GMEM_MOVEABLE | GMEM_NOCOMPACT", GMEM_MOVEABLE | 0x0010, 16},
@@ -55,7 +55,7 @@ const Refused kRefused[] = {
 };
 
 TEST(GlobalMemory, RefusesWhatItDoesNotOffer) {
-  for (const Refused &r : kRefused) {
+  for (const Refused &r : RefusedRequests) {
     EXPECT_EQ(GlobalAlloc(r.flags, r.size), nullptr) << r.what;
   }
   // Every flag bit but the two it knows, with or without them.

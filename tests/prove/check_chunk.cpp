@@ -18,7 +18,7 @@ namespace {
 
 using test::DecimalSentence;
 
-const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+const double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
 // A 64-bit mix of the seed and the draw's number, so that any chunk of the
 // draws can be made on its own.
@@ -90,7 +90,7 @@ struct Checker {
   void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
                std::string expected, std::string got) {
     ++tally.differences;
-    if (tally.first.size() < kReportedDifferences)
+    if (tally.first.size() < ReportedDifferences)
       tally.first.push_back(Difference{chunk.band, item, check, value, places,
                                        std::move(expected), std::move(got)});
   }
@@ -166,20 +166,20 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   DecimalSentence sentence;
   switch (band.kind) {
     case BandKind::Decimal: {
-      const double scale = kPowersOfTen[band.places];
+      const double scale = PowersOfTen[band.places];
       std::uint64_t k = band.first + chunk.from;
       test::StartDecimalSentence(sentence, k, band.places);
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item, ++k) {
         // k and 10^places are exact doubles, so the quotient is rounded
         // once: the double nearest k / 10^places.
         const double value = static_cast<double>(k) / scale;
-        checker.Amount(item, k % kStride == 0, value, band.places, sentence);
+        checker.Amount(item, k % Stride == 0, value, band.places, sentence);
         test::AdvanceDecimalSentence(sentence);
       }
       break;
     }
     case BandKind::RandomCents: {
-      const double scale = kPowersOfTen[band.places];
+      const double scale = PowersOfTen[band.places];
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
         const std::uint64_t k = Draw(band.seed, item) % band.limit;
         test::StartDecimalSentence(sentence, k, band.places);
@@ -196,13 +196,13 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
           std::snprintf(got, sizeof got, "strtod gives %a", parsed);
           checker.Differs(item, Check::Amount, value, band.places, text, got);
         }
-        checker.Amount(item, item % kStride == 0, value, band.places, sentence);
+        checker.Amount(item, item % Stride == 0, value, band.places, sentence);
       }
       break;
     }
     case BandKind::Doubles:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item)
-        checker.Transcribed(item, item % kStride == 0, FromBits(band.first + item), band.places);
+        checker.Transcribed(item, item % Stride == 0, FromBits(band.first + item), band.places);
       break;
   }
 }
@@ -213,7 +213,7 @@ void Merge(Tally &total, const Tally &part) {
   total.differences += part.differences;
   total.first.insert(total.first.end(), part.first.begin(), part.first.end());
   std::sort(total.first.begin(), total.first.end(), Before);
-  if (total.first.size() > kReportedDifferences) total.first.resize(kReportedDifferences);
+  if (total.first.size() > ReportedDifferences) total.first.resize(ReportedDifferences);
 }
 
 }  // namespace roriravedev::prove

@@ -30,13 +30,13 @@ struct Difference {
 // Orders differences as their amounts stand in the plan.
 bool Before(const Difference &a, const Difference &b);
 
-constexpr std::size_t kReportedDifferences = 10;
+constexpr std::size_t ReportedDifferences = 10;
 
 struct Tally {
   std::uint64_t amounts = 0;
   std::uint64_t calls = 0;
   std::uint64_t differences = 0;
-  std::vector<Difference> first;  // the earliest, at most kReportedDifferences
+  std::vector<Difference> first;  // the earliest, at most ReportedDifferences
 };
 
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally);

@@ -59,11 +59,11 @@ int Run(int argc, char **argv) {
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "prove: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "prove: %s\n%s", error.c_str(), Usage);
     return 2;
   }
   if (options.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(Usage, stdout);
     return 0;
   }
   const Plan plan = MakePlan(options);
@@ -83,7 +83,7 @@ int Run(int argc, char **argv) {
   finished = true;
   if (progressLine.joinable()) progressLine.join();
 
-  const RunFacts facts{BuildName(), LibraryFile(), options.jobs, kWorkerKind, SecondsSince(start)};
+  const RunFacts facts{BuildName(), LibraryFile(), options.jobs, WorkerKind, SecondsSince(start)};
   PrintSummary(stdout, plan, tally, facts);
   if (!options.json.empty() && !WriteJsonSummary(options.json, plan, tally, facts))
     std::fprintf(stderr, "prove: cannot write %s\n", options.json.c_str());

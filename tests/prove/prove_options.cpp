@@ -6,7 +6,7 @@
 
 namespace roriravedev::prove {
 
-const char *const kUsage =
+const char *const Usage =
     "usage: prove [--quick | --range PLACES FROM TO] [--cut N] [--seed N] [--jobs N]\n"
     "             [--json FILE] [--progress | --no-progress]\n"
     "Checks the library's sentences against a plain integer speller and a\n"
@@ -28,7 +28,7 @@ namespace {
 
 // Below 2^51 the double arithmetic of the split gives the exact decimal
 // reading that the integer speller writes.
-constexpr std::uint64_t kExactBelow = std::uint64_t{1} << 51;
+constexpr std::uint64_t ExactBelow = std::uint64_t{1} << 51;
 
 bool ReadNumber(const char *text, std::uint64_t &number) {
   if (text == nullptr || *text < '0' || *text > '9') return false;
@@ -56,7 +56,7 @@ bool ParseOptions(int argc, char **argv, Options &options, std::string &error) {
       options.mode = Mode::Quick;
     } else if (option == "--range") {
       if (!number(1, a) || !number(2, b) || !number(3, c)) return false;
-      if (a > 10 || b >= c || c > kExactBelow) {
+      if (a > 10 || b >= c || c > ExactBelow) {
         error = "--range needs PLACES from 0 to 10 and FROM below TO, TO at most 2^51";
         return false;
       }
@@ -112,14 +112,14 @@ Plan MakePlan(const Options &options) {
     case Mode::Range: return RangePlan(options.places, options.from, options.to);
     case Mode::Full: break;
   }
-  constexpr std::uint64_t kEveryCent = 10'000'000'000;
-  if (options.cut != 0) return FullPlan(kEveryCent / options.cut, options.cut);
+  constexpr std::uint64_t EveryCent = 10'000'000'000;
+  if (options.cut != 0) return FullPlan(EveryCent / options.cut, options.cut);
 #ifdef _WIN32
   // Under Wine a call costs some six times as much: every cent below 10^9,
   // the other ranges cut by 100.
-  return FullPlan(kEveryCent / 10, 100);
+  return FullPlan(EveryCent / 10, 100);
 #else
-  return FullPlan(kEveryCent, 1);
+  return FullPlan(EveryCent, 1);
 #endif
 }
 

@@ -10,7 +10,7 @@
 
 namespace roriravedev::prove {
 
-extern const char *const kUsage;
+extern const char *const Usage;
 
 enum class Mode { Full, Quick, Range };
 

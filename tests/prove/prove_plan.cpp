@@ -12,8 +12,8 @@ using test::Bits;
 
 namespace {
 
-constexpr std::uint32_t kMaxPlaces = 10;
-constexpr std::uint32_t kCentPlaces = 2;
+constexpr std::uint32_t LibraryMaxPlaces = 10;
+constexpr std::uint32_t CentPlaces = 2;
 
 // Chunk sizes: a few tens of milliseconds of work each.
 std::uint64_t ChunkSize(BandKind kind) {
@@ -35,7 +35,7 @@ std::string Text(std::uint64_t n) { return std::to_string(n); }
 
 // How many numbers from `first` to `first + count - 1` are multiples of the stride.
 std::uint64_t StrideCount(std::uint64_t first, std::uint64_t count) {
-  return (first + count + kStride - 1) / kStride - (first + kStride - 1) / kStride;
+  return (first + count + Stride - 1) / Stride - (first + Stride - 1) / Stride;
 }
 
 void AddBand(Plan &plan, Band band) {
@@ -54,15 +54,15 @@ void AddBand(Plan &plan, Band band) {
 
 void AddDecimal(Plan &plan, std::uint32_t places, std::uint64_t from, std::uint64_t to) {
   if (to <= from) return;
-  const std::string name = places == kCentPlaces ? "cents" : "places " + Text(places);
+  const std::string name = places == CentPlaces ? "cents" : "places " + Text(places);
   AddBand(plan, Band{name + ", k from " + Text(from) + " to " + Text(to - 1), BandKind::Decimal,
                      places, from, to - from, 0, 0});
 }
 
 void AddDecimalRanges(Plan &plan, std::uint64_t centsBelow, std::uint64_t othersBelow) {
-  AddDecimal(plan, kCentPlaces, 0, centsBelow);
-  for (std::uint32_t places = 0; places <= kMaxPlaces; ++places)
-    if (places != kCentPlaces) AddDecimal(plan, places, 0, othersBelow);
+  AddDecimal(plan, CentPlaces, 0, centsBelow);
+  for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places)
+    if (places != CentPlaces) AddDecimal(plan, places, 0, othersBelow);
 }
 
 // The `side` doubles below and above `center`, with it.
@@ -87,7 +87,7 @@ void AddWholeDoublesAround(Plan &plan, const std::string &name, double center,
   double low = center, high = center;
   while (center - std::nextafter(low, 0.0) <= distance) low = std::nextafter(low, 0.0);
   while (std::nextafter(high, infinity) - center <= distance) high = std::nextafter(high, infinity);
-  for (std::uint32_t places = 0; places <= kMaxPlaces; ++places)
+  for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places)
     AddBand(plan, Band{"whole doubles within " + Text(radius) + " of " + name + ", places " +
                            Text(places),
                        BandKind::Doubles, places, Bits(low), Bits(high) - Bits(low) + 1, 0, 0});
@@ -95,7 +95,7 @@ void AddWholeDoublesAround(Plan &plan, const std::string &name, double center,
 
 // The edges of the engine's exact shortcuts.
 void AddEdges(Plan &plan, std::uint64_t side) {
-  for (std::uint32_t places = 0; places <= kMaxPlaces; ++places) {
+  for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places) {
     const double scale = PowerOfTen(places);
     const std::string over = " / 10^" + Text(places);
     AddDoublesAround(plan, "2^52" + over, 0x1p52 / scale, side, places);
@@ -122,7 +122,7 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
   const std::uint64_t draws = 1'000'000 / cut;
   if (draws > 0)
     AddBand(plan, Band{Text(draws) + " random cents below 10^10, seed " + Text(seed),
-                       BandKind::RandomCents, kCentPlaces, 0, draws, 10'000'000'000, seed});
+                       BandKind::RandomCents, CentPlaces, 0, draws, 10'000'000'000, seed});
   AddEdges(plan, 10'000 / cut);
   return plan;
 }

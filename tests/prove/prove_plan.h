@@ -44,7 +44,7 @@ struct Plan {
   std::uint64_t amounts = 0;
 };
 
-constexpr std::uint64_t kStride = 7;
+constexpr std::uint64_t Stride = 7;
 
 // The number that picks the amounts checked negated: k for a decimal band,
 // the place in the band otherwise.

@@ -40,7 +40,7 @@ std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
     return added;
   }
   if (ReadDifference(line, difference)) {
-    if (reader.tally.first.size() < kReportedDifferences)
+    if (reader.tally.first.size() < ReportedDifferences)
       reader.tally.first.push_back(std::move(difference));
     return 0;
   }

@@ -9,7 +9,7 @@
 
 namespace roriravedev::prove {
 
-const char *const kWorkerKind = "processes";
+const char *const WorkerKind = "processes";
 
 namespace {
 

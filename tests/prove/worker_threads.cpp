@@ -4,7 +4,7 @@
 
 namespace roriravedev::prove {
 
-const char *const kWorkerKind = "threads";
+const char *const WorkerKind = "threads";
 
 bool RunWorkers(const Plan &plan, unsigned jobs, const std::vector<std::string> &,
                 std::atomic<std::uint64_t> &done, Tally &total) {

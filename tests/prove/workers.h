@@ -16,7 +16,7 @@
 namespace roriravedev::prove {
 
 // What the workers are called in the summary: "threads" or "processes".
-extern const char *const kWorkerKind;
+extern const char *const WorkerKind;
 
 // Checks every chunk of the plan on `jobs` workers, counting the amounts
 // checked in `done` as they go, and merges the workers' tallies into

@@ -7,8 +7,8 @@
 namespace roriravedev::test {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+const double NaN = std::nan("");
 
 // The double nearest 10 to the power n, as a host's literal 1e<n> gives it.
 double PowerOfTen(int n) { return std::stod("1e" + std::to_string(n)); }
@@ -75,13 +75,13 @@ const std::vector<AmountCase> &AmountCases() {
       {636926179.125, 9,
        "six hundred thirty-six million nine hundred twenty-six thousand one hundred "
        "seventy-nine and 124999936 / 1000000000"},
-      {kNaN, 2, "negative zero and xx / 100"},
-      {kNaN, 0, "zero"},
-      {-kNaN, 2, "negative zero and xx / 100"},
-      {kInfinity, 2, " and xx / 100"},
-      {-kInfinity, 2, "negative  and xx / 100"},
-      {kInfinity, 0, ""},
-      {-kInfinity, 0, "negative "},
+      {NaN, 2, "negative zero and xx / 100"},
+      {NaN, 0, "zero"},
+      {-NaN, 2, "negative zero and xx / 100"},
+      {Infinity, 2, " and xx / 100"},
+      {-Infinity, 2, "negative  and xx / 100"},
+      {Infinity, 0, ""},
+      {-Infinity, 0, "negative "},
       {-5e-324, 2, "negative zero and xx / 100"},
       {5e-324, 0, "zero"},
   };

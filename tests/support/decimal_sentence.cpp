@@ -8,8 +8,8 @@
 namespace roriravedev::test {
 namespace {
 
-constexpr char kSign[] = "negative ";
-static_assert(sizeof kSign - 1 == DecimalSentence::kSignLength, "the sign fits its slot");
+constexpr char SignWord[] = "negative ";
+static_assert(sizeof SignWord - 1 == DecimalSentence::SignLength, "the sign fits its slot");
 
 char *Append(char *end, const std::string &piece) {
   std::memcpy(end, piece.data(), piece.size());
@@ -38,12 +38,12 @@ void WriteDigits(DecimalSentence &s) {
 
 // Everything after the sign, from `whole` and `fraction`.
 void Write(DecimalSentence &s) {
-  char *const start = s.text + s.kSignLength;
+  char *const start = s.text + s.SignLength;
   char *end = start;
   if (s.whole == 0) {
     end = Append(end, "zero");
   } else {
-    unsigned groups[kPlainScaleCount];
+    unsigned groups[PlainScaleCount];
     unsigned count = 0;
     for (std::uint64_t rest = s.whole; rest != 0; rest /= 1000)
       groups[count++] = static_cast<unsigned>(rest % 1000);
@@ -66,7 +66,7 @@ void Write(DecimalSentence &s) {
   }
   *end = 0;
   s.length = static_cast<std::size_t>(end - start);
-  Widen(s, s.kSignLength, s.kSignLength + s.length + 1);
+  Widen(s, s.SignLength, s.SignLength + s.length + 1);
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ void StartDecimalSentence(DecimalSentence &s, std::uint64_t k, unsigned places) 
   for (unsigned i = 0; i < places; ++i) s.scale *= 10;
   s.whole = k / s.scale;
   s.fraction = k % s.scale;
-  std::memcpy(s.text, kSign, s.kSignLength);
-  Widen(s, 0, s.kSignLength);
+  std::memcpy(s.text, SignWord, s.SignLength);
+  Widen(s, 0, s.SignLength);
   Write(s);
 }
 

@@ -12,8 +12,8 @@
 namespace roriravedev::test {
 
 struct DecimalSentence {
-  static constexpr std::size_t kSignLength = 9;  // "negative "
-  static constexpr std::size_t kCapacity = 320;  // any 64-bit k, 10 places
+  static constexpr std::size_t SignLength = 9;  // "negative "
+  static constexpr std::size_t Capacity = 320;  // any 64-bit k, 10 places
 
   std::uint64_t k;
   unsigned places;  // at most 10
@@ -22,8 +22,8 @@ struct DecimalSentence {
   std::uint64_t fraction;
   std::size_t length;     // of the sentence of k, its sign left out
   std::size_t digitsAt;   // where the fraction digits start in `text`
-  char text[kCapacity];       // "negative ", the sentence, a terminator
-  char16_t units[kCapacity];  // the same as UTF-16
+  char text[Capacity];       // "negative ", the sentence, a terminator
+  char16_t units[Capacity];  // the same as UTF-16
 };
 
 // The sentence of k with `places` places, written afresh.
@@ -35,15 +35,15 @@ void AdvanceDecimalSentence(DecimalSentence &sentence);
 // The sentence of the amount k, and of -k ("negative " in front of it,
 // except for k = 0: a negative zero spells as zero); `length` of each
 // excludes the terminator that follows it.
-inline const char *PositiveText(const DecimalSentence &s) { return s.text + s.kSignLength; }
+inline const char *PositiveText(const DecimalSentence &s) { return s.text + s.SignLength; }
 inline const char16_t *PositiveUnits(const DecimalSentence &s) {
-  return s.units + s.kSignLength;
+  return s.units + s.SignLength;
 }
 inline std::size_t NegatedOffset(const DecimalSentence &s) {
-  return s.k == 0 ? s.kSignLength : 0;
+  return s.k == 0 ? s.SignLength : 0;
 }
 inline std::size_t NegatedLength(const DecimalSentence &s) {
-  return s.length + s.kSignLength - NegatedOffset(s);
+  return s.length + s.SignLength - NegatedOffset(s);
 }
 
 }  // namespace roriravedev::test

@@ -17,7 +17,7 @@ ReferenceParts ReferenceSplit(double value, std::uint32_t places) {
 std::vector<std::uint32_t> ReferenceGroups(double wholePart) {
   std::vector<std::uint32_t> groups;
   double w = wholePart;
-  while (groups.size() < kReferenceMaxGroups) {
+  while (groups.size() < ReferenceMaxGroups) {
     const double r = std::fmod(w, 1000.0);
     w = std::floor((w - r) * 0.001);
     groups.push_back(std::isnan(r) ? 0u
@@ -38,7 +38,7 @@ std::string ReferenceDigits(double fractionValue, std::uint32_t places) {
 std::string ReferenceSentence(double value, std::uint32_t places) {
   const bool negative = !(value >= 0);
   if (negative) value = -value;
-  if (places > kReferenceMaxPlaces) places = kReferenceMaxPlaces;
+  if (places > ReferenceMaxPlaces) places = ReferenceMaxPlaces;
   const ReferenceParts parts = ReferenceSplit(value, places);
   const std::string phrase =
       places == 0 ? ""

@@ -12,8 +12,8 @@
 
 namespace roriravedev::test {
 
-constexpr std::uint32_t kReferenceMaxPlaces = 10;
-constexpr std::uint32_t kReferenceMaxGroups = 13;
+constexpr std::uint32_t ReferenceMaxPlaces = 10;
+constexpr std::uint32_t ReferenceMaxGroups = 13;
 
 struct ReferenceParts {
   double wholePart;

@@ -9,7 +9,7 @@
 namespace roriravedev::test {
 
 // 2^53: from here on not every integer is a double.
-constexpr double kTwoTo53 = 9007199254740992.0;
+constexpr double TwoTo53 = 9007199254740992.0;
 
 inline std::uint64_t Bits(double value) {
   std::uint64_t bits;

@@ -23,10 +23,10 @@ static_assert(sizeof(X87Environment) == 28, "fnstenv stores 28 bytes");
 
 // Status word: the flags, stack fault, the summary bit of an unmasked flag
 // (ES) and its busy copy (B).
-constexpr std::uint16_t kStatusFlagBits = 0x007F;
-constexpr std::uint16_t kStatusErrorSummary = 0x0080;
-constexpr std::uint16_t kStatusBusy = 0x8000;
-constexpr std::uint16_t kAllTagsEmpty = 0xFFFF;
+constexpr std::uint16_t StatusFlagBits = 0x007F;
+constexpr std::uint16_t StatusErrorSummary = 0x0080;
+constexpr std::uint16_t StatusBusy = 0x8000;
+constexpr std::uint16_t AllTagsEmpty = 0xFFFF;
 
 inline FpuWords ReadWords() {
   FpuWords words;
@@ -54,12 +54,12 @@ __attribute__((noinline)) HostCall CallUnderHostFpu(roriravedev_translate_functi
   X87Environment hostEnvironment = own;
   const std::uint16_t enabled = static_cast<std::uint16_t>(host.enabledWithFenv);
   hostEnvironment.control = host.x87Control | enabled;
-  std::uint16_t status = (own.status & ~(kStatusFlagBits | kStatusErrorSummary | kStatusBusy)) |
+  std::uint16_t status = (own.status & ~(StatusFlagBits | StatusErrorSummary | StatusBusy)) |
                          host.x87Flags;
-  if ((host.x87Flags & ~host.x87Control & kX87AllMasks) != 0)
-    status |= kStatusErrorSummary | kStatusBusy;
+  if ((host.x87Flags & ~host.x87Control & X87AllMasks) != 0)
+    status |= StatusErrorSummary | StatusBusy;
   hostEnvironment.status = status;
-  hostEnvironment.tags = kAllTagsEmpty;
+  hostEnvironment.tags = AllTagsEmpty;
   const std::uint32_t hostMxcsr = host.mxcsr | (static_cast<std::uint32_t>(enabled) << 7);
 
   asm volatile("fldenv %0" ::"m"(hostEnvironment) : "memory");

@@ -16,38 +16,38 @@ namespace roriravedev::test {
 
 // x87 control word: exception masks (bits 0-5; bit 6 always reads as 1),
 // precision (bits 8-9), rounding (bits 10-11).
-constexpr std::uint16_t kX87InvalidMask = 0x0001;
-constexpr std::uint16_t kX87ZeroDivideMask = 0x0004;
-constexpr std::uint16_t kX87OverflowMask = 0x0008;
-constexpr std::uint16_t kX87AllMasks = 0x003F;
-constexpr std::uint16_t kX87Precision24 = 0x0000;
-constexpr std::uint16_t kX87Precision53 = 0x0200;
-constexpr std::uint16_t kX87Precision64 = 0x0300;
-constexpr std::uint16_t kX87RoundDown = 0x0400;
-constexpr std::uint16_t kX87RoundUp = 0x0800;
-constexpr std::uint16_t kX87RoundToZero = 0x0C00;
-constexpr std::uint16_t kX87Reserved = 0x0040;
+constexpr std::uint16_t X87InvalidMask = 0x0001;
+constexpr std::uint16_t X87ZeroDivideMask = 0x0004;
+constexpr std::uint16_t X87OverflowMask = 0x0008;
+constexpr std::uint16_t X87AllMasks = 0x003F;
+constexpr std::uint16_t X87Precision24 = 0x0000;
+constexpr std::uint16_t X87Precision53 = 0x0200;
+constexpr std::uint16_t X87Precision64 = 0x0300;
+constexpr std::uint16_t X87RoundDown = 0x0400;
+constexpr std::uint16_t X87RoundUp = 0x0800;
+constexpr std::uint16_t X87RoundToZero = 0x0C00;
+constexpr std::uint16_t X87Reserved = 0x0040;
 
 // MXCSR: flags (bits 0-5), DAZ (bit 6), masks (bits 7-12), rounding
 // (bits 13-14), FTZ (bit 15).
-constexpr std::uint32_t kSseDenormalsAreZero = 0x0040;
-constexpr std::uint32_t kSseInvalidMask = 0x0080;
-constexpr std::uint32_t kSseZeroDivideMask = 0x0200;
-constexpr std::uint32_t kSseOverflowMask = 0x0400;
-constexpr std::uint32_t kSseAllMasks = 0x1F80;
-constexpr std::uint32_t kSseRoundDown = 0x2000;
-constexpr std::uint32_t kSseRoundUp = 0x4000;
-constexpr std::uint32_t kSseRoundToZero = 0x6000;
-constexpr std::uint32_t kSseFlushToZero = 0x8000;
+constexpr std::uint32_t SseDenormalsAreZero = 0x0040;
+constexpr std::uint32_t SseInvalidMask = 0x0080;
+constexpr std::uint32_t SseZeroDivideMask = 0x0200;
+constexpr std::uint32_t SseOverflowMask = 0x0400;
+constexpr std::uint32_t SseAllMasks = 0x1F80;
+constexpr std::uint32_t SseRoundDown = 0x2000;
+constexpr std::uint32_t SseRoundUp = 0x4000;
+constexpr std::uint32_t SseRoundToZero = 0x6000;
+constexpr std::uint32_t SseFlushToZero = 0x8000;
 
 // Exception flags, the same bits in the x87 status word and in MXCSR.
-constexpr std::uint16_t kInvalidFlag = 0x01;
-constexpr std::uint16_t kDenormalFlag = 0x02;
-constexpr std::uint16_t kZeroDivideFlag = 0x04;
-constexpr std::uint16_t kOverflowFlag = 0x08;
-constexpr std::uint16_t kUnderflowFlag = 0x10;
-constexpr std::uint16_t kPrecisionFlag = 0x20;
-constexpr std::uint16_t kAllFlags = 0x3F;
+constexpr std::uint16_t InvalidFlag = 0x01;
+constexpr std::uint16_t DenormalFlag = 0x02;
+constexpr std::uint16_t ZeroDivideFlag = 0x04;
+constexpr std::uint16_t OverflowFlag = 0x08;
+constexpr std::uint16_t UnderflowFlag = 0x10;
+constexpr std::uint16_t PrecisionFlag = 0x20;
+constexpr std::uint16_t AllFlags = 0x3F;
 
 // One host's state, as it must read right before the call.
 struct HostFpu {

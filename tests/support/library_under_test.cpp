@@ -8,8 +8,8 @@
 namespace roriravedev::test {
 namespace {
 
-constexpr char kWideName[] = "TranslateNumberToWordsUnicode";
-constexpr char kNarrowName[] = "TranslateNumberToWords";
+constexpr char WideName[] = "TranslateNumberToWordsUnicode";
+constexpr char NarrowName[] = "TranslateNumberToWords";
 
 }  // namespace
 
@@ -44,12 +44,12 @@ roriravedev_translate_function Find(const char *name) {
 }  // namespace
 
 roriravedev_translate_function WideExport() {
-  static roriravedev_translate_function function = Find(kWideName);
+  static roriravedev_translate_function function = Find(WideName);
   return function;
 }
 
 roriravedev_translate_function NarrowExport() {
-  static roriravedev_translate_function function = Find(kNarrowName);
+  static roriravedev_translate_function function = Find(NarrowName);
   return function;
 }
 
@@ -62,8 +62,8 @@ roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; 
 
 const std::array<ExportUnderTest, 2> &BothExports() {
   static const std::array<ExportUnderTest, 2> exports = {{
-      {kWideName, WideExport(), &WideBlockText, &TakeWideBlockText},
-      {kNarrowName, NarrowExport(), &NarrowBlockText, &TakeCheckedNarrowBlockText},
+      {WideName, WideExport(), &WideBlockText, &TakeWideBlockText},
+      {NarrowName, NarrowExport(), &NarrowBlockText, &TakeCheckedNarrowBlockText},
   }};
   return exports;
 }

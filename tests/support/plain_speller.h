@@ -12,7 +12,7 @@
 namespace roriravedev::test {
 
 // Scale words from the units (index 0, no word) to " zillion" (index 12).
-constexpr unsigned kPlainScaleCount = 13;
+constexpr unsigned PlainScaleCount = 13;
 
 // The words of 0 to 999: "" for 0, "seven hundred seventy-seven", ...
 const std::string &PlainGroupWords(unsigned n);

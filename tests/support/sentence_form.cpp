@@ -7,17 +7,17 @@
 namespace roriravedev::test {
 namespace {
 
-const char *const kUnits[] = {"zero", "one", "two", "three", "four",
+const char *const UnitWords[] = {"zero", "one", "two", "three", "four",
                               "five", "six", "seven", "eight", "nine"};
-const char *const kTeens[] = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+const char *const Teens[] = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                               "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-const char *const kTens[] = {nullptr, nullptr, "twenty",  "thirty", "forty",
+const char *const Tens[] = {nullptr, nullptr, "twenty",  "thirty", "forty",
                              "fifty", "sixty", "seventy", "eighty", "ninety"};
-const char *const kScales[] = {nullptr,       "thousand",    "million",    "billion",
+const char *const Scales[] = {nullptr,       "thousand",    "million",    "billion",
                                "trillion",    "quadrillion", "quintillion", "sextillion",
                                "septillion",  "octillion",   "nonillion",  "decillion",
                                "zillion"};
-constexpr int kGroups = 13;
+constexpr int GroupCount = 13;
 
 int IndexOf(const char *const *words, int count, const std::string &token) {
   for (int i = 0; i < count; ++i)
@@ -27,15 +27,15 @@ int IndexOf(const char *const *words, int count, const std::string &token) {
 
 // 1 to 99 from one token: "seven", "fifteen", "forty", "forty-two".
 int TensAndUnits(const std::string &token) {
-  int u = IndexOf(kUnits, 10, token);
+  int u = IndexOf(UnitWords, 10, token);
   if (u >= 1) return u;
-  int teen = IndexOf(kTeens, 10, token);
+  int teen = IndexOf(Teens, 10, token);
   if (teen >= 0) return 10 + teen;
   const std::size_t hyphen = token.find('-');
-  const int t = IndexOf(kTens, 10, token.substr(0, hyphen));
+  const int t = IndexOf(Tens, 10, token.substr(0, hyphen));
   if (t < 0) return -1;
   if (hyphen == std::string::npos) return 10 * t;
-  u = IndexOf(kUnits, 10, token.substr(hyphen + 1));
+  u = IndexOf(UnitWords, 10, token.substr(hyphen + 1));
   return u >= 1 ? 10 * t + u : -1;
 }
 
@@ -63,12 +63,12 @@ std::string ReadGroups(const std::string &words, Whole *whole) {
   bool wellSpaced;
   const std::vector<std::string> tokens = Tokens(words, &wellSpaced);
   if (!wellSpaced) return "an empty word or a stray space in \"" + words + "\"";
-  std::uint64_t groupValues[kGroups] = {};
-  int lastScale = kGroups;
+  std::uint64_t groupValues[GroupCount] = {};
+  int lastScale = GroupCount;
   std::size_t i = 0;
   while (i < tokens.size()) {
     int group = 0;
-    const int h = IndexOf(kUnits, 10, tokens[i]);
+    const int h = IndexOf(UnitWords, 10, tokens[i]);
     if (h >= 1 && i + 1 < tokens.size() && tokens[i + 1] == "hundred") {
       group = 100 * h;
       i += 2;
@@ -83,7 +83,7 @@ std::string ReadGroups(const std::string &words, Whole *whole) {
     if (group == 0) return "no group at \"" + (i < tokens.size() ? tokens[i] : "") + "\"";
     int scale = 0;
     if (i < tokens.size()) {
-      scale = IndexOf(kScales, kGroups, tokens[i]);
+      scale = IndexOf(Scales, GroupCount, tokens[i]);
       if (scale < 1) return "\"" + tokens[i] + "\" is no scale word";
       ++i;
     }

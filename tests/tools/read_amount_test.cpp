@@ -23,16 +23,16 @@ namespace {
 using roriravedev::test::Bits;
 using roriravedev::test::FromBits;
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
-constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double Smallest = std::numeric_limits<double>::denorm_min();
+constexpr double Largest = std::numeric_limits<double>::max();
 
 struct Amount {
   const char *text;
   double value;
 };
 
-const Amount kAmounts[] = {
+const Amount AmountRows[] = {
     {"5", 5},
     {"+7", 7},
     {"-0", -0.0},
@@ -47,38 +47,38 @@ const Amount kAmounts[] = {
     {"-0x10", -16},
     {"0x.8", 0.5},
     {"0xA.8p0", 10.5},
-    {"0x1p-1074", kSmallest},
-    {"0x1.8p-1075", kSmallest},
+    {"0x1p-1074", Smallest},
+    {"0x1.8p-1075", Smallest},
     {"0x1p1023", 0x1p1023},
-    {"0x1.fffffffffffff8p1023", kInfinity},  // halfway to 2^1024: to even, beyond the range
-    {"1.7976931348623157e308", kLargest},
-    {"1.7976931348623158e308", kLargest},
-    {"2.4703282292062328e-324", kSmallest},
+    {"0x1.fffffffffffff8p1023", Infinity},  // halfway to 2^1024: to even, beyond the range
+    {"1.7976931348623157e308", Largest},
+    {"1.7976931348623158e308", Largest},
+    {"2.4703282292062328e-324", Smallest},
     {"0.1", 0.1},
     {"2.675", 2.675},
     {"784585290143995e17", 0x1.ef24970b89b91p+105},
     // Out of range, as strtod: infinity for a magnitude too large, zero for
     // one too small, with the sign.
-    {"1e999", kInfinity},
-    {"-1e999", -kInfinity},
+    {"1e999", Infinity},
+    {"-1e999", -Infinity},
     {"1e-400", 0.0},
     {"-1e-400", -0.0},
     {"2.4703282292062327e-324", 0.0},  // half the smallest double: to even
-    {"0x1p1024", kInfinity},
+    {"0x1p1024", Infinity},
     {"-0x1p-1076", -0.0},
-    {"0.000000000000000000000000000001e339", kInfinity},
+    {"0.000000000000000000000000000001e339", Infinity},
     {"100000000000000000000000000000e-354", 0.0},
-    {"1e99999999999999999999999999", kInfinity},
+    {"1e99999999999999999999999999", Infinity},
     {"1e-99999999999999999999999999", 0.0},
     {"0x0.0000000000000000000001p-1000", 0.0},
-    {"inf", kInfinity},
-    {"-INF", -kInfinity},
-    {"Infinity", kInfinity},
-    {"+infinity", kInfinity},
+    {"inf", Infinity},
+    {"-INF", -Infinity},
+    {"Infinity", Infinity},
+    {"+infinity", Infinity},
 };
 
 TEST(ReadAmount, NumbersAsStrtodReadsThem) {
-  for (const Amount &a : kAmounts) {
+  for (const Amount &a : AmountRows) {
     double value = 12345;
     ASSERT_TRUE(ReadAmount(a.text, value)) << a.text;
     EXPECT_EQ(Bits(value), Bits(a.value)) << a.text << " gave " << value;
@@ -208,9 +208,9 @@ class AmountTexts {
   // with one more digit, so just below or above it.
   std::string NearHalfway() {
     double low = FromBits(random_() >> (Below(2) ? 1 : 12));  // subnormals too
-    if (!std::isfinite(low) || low == kLargest) low = 1;
+    if (!std::isfinite(low) || low == Largest) low = 1;
     const long double half =
-        (static_cast<long double>(low) + std::nextafter(low, kInfinity)) / 2;
+        (static_cast<long double>(low) + std::nextafter(low, Infinity)) / 2;
     char text[1200];
     std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(Below(3) == 0 ? 17 + Below(30) : 800),
                   half);
@@ -227,35 +227,35 @@ class AmountTexts {
   }
 
   std::string NearTheEnds() {
-    static const char *const kEnds[] = {
+    static const char *const Ends[] = {
         "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315807e308",
         "1.7976931348623159e308", "2.2250738585072014e-308", "2.2250738585072011e-308",
         "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
         "0x1.fffffffffffffp1023", "0x1.fffffffffffff8p1023", "0x1.fffffffffffff7ffp1023",
         "0x1p-1074", "0x1p-1075", "0x1.0000001p-1075", "0x0.8p-1074", "0x3p-1076",
     };
-    return Sign() + kEnds[Below(sizeof kEnds / sizeof kEnds[0])];
+    return Sign() + Ends[Below(sizeof Ends / sizeof Ends[0])];
   }
 
   std::string Word() {
-    static const char *const kWords[] = {"inf", "infinity", "nan", "nan()", "nan(", "nan)"};
-    std::string word = kWords[Below(sizeof kWords / sizeof kWords[0])];
+    static const char *const Words[] = {"inf", "infinity", "nan", "nan()", "nan(", "nan)"};
+    std::string word = Words[Below(sizeof Words / sizeof Words[0])];
     for (char &c : word) {
       if (Below(2) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     }
     if (word.size() > 3 && word.substr(0, 4) == "nan(" && word != "nan()" && Below(2)) {
       word.pop_back();
-      static const char kSequence[] = "azAZ09_x-+. ()";
-      for (std::size_t i = Below(6); i > 0; --i) word += kSequence[Below(sizeof kSequence - 1)];
+      static const char Sequence[] = "azAZ09_x-+. ()";
+      for (std::size_t i = Below(6); i > 0; --i) word += Sequence[Below(sizeof Sequence - 1)];
       if (Below(3)) word += ')';
     }
     return Sign() + word;
   }
 
   std::string Mutated(std::string text) {
-    static const char kCharacters[] = "0123456789.eEpPxX+-_()nNaAiIfF \t";
+    static const char Characters[] = "0123456789.eEpPxX+-_()nNaAiIfF \t";
     const std::size_t at = text.empty() ? 0 : Below(text.size() + 1);
-    const char c = kCharacters[Below(sizeof kCharacters - 1)];
+    const char c = Characters[Below(sizeof Characters - 1)];
     switch (Below(3)) {
       case 0: text.insert(at, 1, c); break;
       case 1: if (at < text.size()) text.erase(at, 1); break;

@@ -45,9 +45,9 @@ struct Outcome {
 
 // Standard output takes `writable` lines; every later write fails, as on a
 // full disk or a pipe whose reader has gone.
-constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
+constexpr std::size_t EveryLine = static_cast<std::size_t>(-1);
 
-Output Capture(Outcome &run, std::size_t writable = kEveryLine) {
+Output Capture(Outcome &run, std::size_t writable = EveryLine) {
   return {[&run, writable](std::string_view line, std::string &failure) {
             if (run.sentences.size() == writable) {
               failure = "No space left on device";
@@ -62,8 +62,8 @@ Output Capture(Outcome &run, std::size_t writable = kEveryLine) {
 // Spells the input as standard input would bring it, chunk bytes at a time;
 // when readable is shorter than the input, the read after its first
 // readable bytes fails.
-Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writable = kEveryLine,
-                   std::size_t readable = kEveryLine) {
+Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writable = EveryLine,
+                   std::size_t readable = EveryLine) {
   Outcome run;
   std::size_t at = 0;
   const std::size_t end = std::min(readable, input.size());
@@ -137,7 +137,7 @@ TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
   const std::string input = "5 0\n13 0\n7 0\n12345 0\n";
   const std::size_t cut = input.find("345");
   for (std::size_t chunk : {1, 4, 4096}) {
-    const Outcome run = SpellInput(input, chunk, kEveryLine, cut);
+    const Outcome run = SpellInput(input, chunk, EveryLine, cut);
     EXPECT_EQ(run.sentences, (std::vector<std::string>{"five", "", "seven"})) << chunk;
     EXPECT_EQ(run.messages, (std::vector<std::string>{
                                 "spell: line 2: the library could not allocate the sentence",
@@ -145,7 +145,7 @@ TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
         << chunk;
     EXPECT_EQ(run.status, CannotReadOrWrite) << chunk;
   }
-  const Outcome nothing = SpellInput(input, 4096, kEveryLine, 0);
+  const Outcome nothing = SpellInput(input, 4096, EveryLine, 0);
   EXPECT_TRUE(nothing.sentences.empty());
   EXPECT_EQ(nothing.status, CannotReadOrWrite);
 }
