@@ -8,9 +8,9 @@ set(RORIRAVEDEV_ENGINE_SOURCES
   engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
   engine/write_sentence.cpp
-  engine/spell_amount.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
+  exports/result_block.cpp
   exports/translate_unicode.cpp
   exports/translate_narrow.cpp
 )

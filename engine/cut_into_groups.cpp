@@ -16,14 +16,14 @@ std::uint32_t GroupNumber(double remainder) {
 }
 
 // Writes the groups of n (below 2^31) from groups[count] on, at least one,
-// until nothing is left of n and the count has reached `fill` (zero groups
-// filling up to it); returns the new count.
-std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t fill,
+// until nothing is left of n and the count has reached `minimumCount` (zero
+// groups making up the difference); returns the new count.
+std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minimumCount,
                        std::uint32_t groups[MaxGroups]) {
   do {
     groups[count++] = n % 1000;
     n /= 1000;
-  } while (n != 0 || count < fill);
+  } while (n != 0 || count < minimumCount);
   return count;
 }
 

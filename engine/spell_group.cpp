@@ -46,13 +46,6 @@ constexpr GroupWordRuns MakeGroupWords() {
 
 constexpr GroupWordRuns GroupWords = MakeGroupWords();
 
-constexpr std::size_t LongestOf(const Word *words, unsigned count) {
-  std::size_t longest = 0;
-  for (unsigned i = 0; i < count; ++i)
-    if (words[i].length > longest) longest = words[i].length;
-  return longest;
-}
-
 static_assert(LongestOf(GroupWords.hundreds, 10) + Space.length +
                       LongestOf(GroupWords.belowHundred, 100) <=
                   LongestGroupUnits,

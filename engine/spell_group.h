@@ -9,9 +9,9 @@
 
 namespace roriravedev {
 
-constexpr std::size_t LongestUnitsWord = LongestWord(UnitsBase + 1, UnitsBase + 9);
-constexpr std::size_t LongestTeen = LongestWord(TeensBase, TeensBase + 9);
-constexpr std::size_t LongestTensWord = LongestWord(TensBase + 2, TensBase + 9);
+constexpr std::size_t LongestUnitsWord = LongestOf(&WordTable[UnitsBase + 1], 9);
+constexpr std::size_t LongestTeen = LongestOf(&WordTable[TeensBase], 10);
+constexpr std::size_t LongestTensWord = LongestOf(&WordTable[TensBase + 2], 8);
 
 // The longest group text: a units word, " hundred", a space, then a tens
 // word, "-" and a units word, or a teen ("seven hundred seventy-seven" and

@@ -66,20 +66,12 @@ inline constexpr Word SlashOne = MakeWord(u" / 1");
 inline constexpr char16_t PlaceholderDigit = u'x';
 inline constexpr char16_t DenominatorZero = u'0';
 
-// The lengths of the longest and of the shortest word of WordTable[first]
-// to WordTable[last].
-constexpr std::size_t LongestWord(unsigned first, unsigned last) {
+// The length of the longest of `count` words from `words` on.
+constexpr std::size_t LongestOf(const Word *words, unsigned count) {
   std::size_t longest = 0;
-  for (unsigned i = first; i <= last; ++i)
-    if (WordTable[i].length > longest) longest = WordTable[i].length;
+  for (unsigned i = 0; i < count; ++i)
+    if (words[i].length > longest) longest = words[i].length;
   return longest;
-}
-
-constexpr std::size_t ShortestWord(unsigned first, unsigned last) {
-  std::size_t shortest = WordUnits;
-  for (unsigned i = first; i <= last; ++i)
-    if (WordTable[i].length < shortest) shortest = WordTable[i].length;
-  return shortest;
 }
 
 }  // namespace roriravedev

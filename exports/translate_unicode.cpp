@@ -1,13 +1,17 @@
 // The sentence as UTF-16 text.
 #include "export_attributes.h"
 #include "host_state.h"
-#include "spell_amount.h"
+#include "result_block.h"
+#include "write_sentence.h"
 
 namespace roriravedev {
 namespace {
 
-RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellUnderDefaultFpu(double value, UINT places) {
-  return SpellAmount(value, places);
+// The sentence, written into the call's own storage, in a block of its own.
+RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellAmount(double value, UINT places) {
+  char16_t sentence[SentenceBufferUnits];
+  const std::size_t length = WriteSentence(value, places, sentence);
+  return WideResultBlock(sentence, length);
 }
 
 }  // namespace
@@ -15,5 +19,5 @@ RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellUnderDefaultFpu(double value, UINT places) 
 
 extern "C" RORIRAVEDEV_STACK_REALIGNING_EXPORT HGLOBAL WINAPI
 TranslateNumberToWordsUnicode(double value, UINT places, UINT /*reserved*/) {
-  return roriravedev::KeepingHostState<roriravedev::SpellUnderDefaultFpu>(value, places);
+  return roriravedev::KeepingHostState<roriravedev::SpellAmount>(value, places);
 }

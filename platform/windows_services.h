@@ -6,14 +6,11 @@
 
 #include "windows_types.h"
 
-#ifdef _WIN32
-typedef WCHAR WideUnit;  // 16 bits on Windows, like char16_t
-#else
+#ifndef _WIN32
 #include <stdint.h>
 
 typedef uint32_t DWORD;
-typedef char16_t WCHAR;
-typedef WCHAR WideUnit;
+typedef roriravedev_utf16 WCHAR;
 typedef const char *LPCSTR;
 typedef char *LPSTR;
 typedef const WCHAR *LPCWCH;

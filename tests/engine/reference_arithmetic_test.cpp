@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "block_text.h"
 #include "double_arithmetic.h"
 #include "double_bits.h"
+#include "engine_text.h"
 #include "test_size.h"
 #include "cut_into_groups.h"
-#include "spell_amount.h"
 #include "split_amount.h"
+#include "write_sentence.h"
 
 namespace roriravedev {
 namespace {
@@ -181,9 +181,9 @@ TEST(ReferenceArithmetic, GroupsMatchOverWholeParts) {
 TEST(ReferenceArithmetic, SentenceMatchesForEveryCountOfPlaces) {
   for (double amount : SampleAmounts(test::Scaled(5000), 3)) {
     for (std::uint32_t places : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 0xFFFFFFFFu}) {
-      HGLOBAL block = SpellAmount(amount, places);
-      ASSERT_NE(block, nullptr);
-      ASSERT_EQ(test::TakeWideBlockText(block), ReferenceSentence(amount, places))
+      char16_t sentence[SentenceBufferUnits];
+      const std::size_t length = WriteSentence(amount, places, sentence);
+      ASSERT_EQ(test::Ascii(sentence, length), ReferenceSentence(amount, places))
           << Describe(amount) << " places " << places;
     }
   }
