@@ -32,11 +32,11 @@ target_include_directories(roriravedev_source_folders INTERFACE
   ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
   ${PROJECT_SOURCE_DIR}/exports)
 
+include(cmake/ExportDefinitions.cmake)
 if(WIN32)
-  include(cmake/ExportDefinitions.cmake)
-  # A MODULE library makes no import library: one made from the .def would
-  # name the export table's module, not the file that hosts load. Those for
-  # hosts come from cmake/ImportLibraries.cmake.
+  # A MODULE library makes no import library: one made from the link's .def
+  # would name the export table's module (cmake/ExportDefinitions.cmake).
+  # Those for hosts come from cmake/ImportLibraries.cmake.
   add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
     ${RORIRAVEDEV_LINK_DEF})
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
@@ -59,11 +59,11 @@ else()
   set_target_properties(roriravedev PROPERTIES
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/exports/libroriravedev.map)
+    LINK_DEPENDS ${RORIRAVEDEV_EXPORT_MAP})
   # Only the entry point and the global memory calls leave the library, and
   # its own calls to them bind inside it.
   target_link_options(roriravedev PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/exports/libroriravedev.map
+    -Wl,--version-script=${RORIRAVEDEV_EXPORT_MAP}
     -Wl,-Bsymbolic-functions)
   # A sanitizer's runtime comes with the program, not with the library.
   if(NOT RORIRAVEDEV_SANITIZE)

@@ -84,11 +84,17 @@
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
 
-/* This header's version, which is the library's. */
+/* This header's version, which is the library's: written here and nowhere
+ * else (the build reads it from these three lines). */
 #define RORIRAVEDEV_VERSION_MAJOR 1
 #define RORIRAVEDEV_VERSION_MINOR 0
 #define RORIRAVEDEV_VERSION_PATCH 0
-#define RORIRAVEDEV_VERSION_STRING "1.0.0"
+/* The same as text, "1.0.0". */
+#define RORIRAVEDEV_TEXT_OF_(number) #number
+#define RORIRAVEDEV_TEXT_OF(number) RORIRAVEDEV_TEXT_OF_(number)
+#define RORIRAVEDEV_VERSION_STRING                                              \
+    RORIRAVEDEV_TEXT_OF(RORIRAVEDEV_VERSION_MAJOR) "." RORIRAVEDEV_TEXT_OF(     \
+        RORIRAVEDEV_VERSION_MINOR) "." RORIRAVEDEV_TEXT_OF(RORIRAVEDEV_VERSION_PATCH)
 
 #include <stddef.h>
 #include <string.h>

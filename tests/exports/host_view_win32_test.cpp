@@ -51,9 +51,10 @@ class VersionResource : public ::testing::Test {
 // The header's version, as the resource writes it: major.minor.patch.0.
 constexpr DWORD VersionMS = RORIRAVEDEV_VERSION_MAJOR << 16 | RORIRAVEDEV_VERSION_MINOR;
 constexpr DWORD VersionLS = RORIRAVEDEV_VERSION_PATCH << 16;
-#define RORIRAVEDEV_WIDE_(text) L##text
-#define RORIRAVEDEV_WIDE(text) RORIRAVEDEV_WIDE_(text)
-const wchar_t *const VersionText = RORIRAVEDEV_WIDE(RORIRAVEDEV_VERSION_STRING) L".0";
+const std::wstring VersionText = [] {
+  const std::string version = RORIRAVEDEV_VERSION_STRING;
+  return std::wstring(version.begin(), version.end()) + L".0";
+}();
 
 TEST_F(VersionResource, FixedInfoMarksA32BitWindowsDll) {
   UINT length = 0;
@@ -90,13 +91,13 @@ const VersionString Strings[] = {
     {L"Comments", L""},
     {L"CompanyName", nullptr},
     {L"FileDescription", nullptr},
-    {L"FileVersion", VersionText},
+    {L"FileVersion", VersionText.c_str()},
     {L"InternalName", L"roriravedev"},
     {L"LegalCopyright", L"Copyright (c) 2026 the roriravedev developers. MIT License."},
     {L"LegalTrademarks", nullptr},
     {L"OriginalFilename", L"roriravedev.dll"},
     {L"ProductName", nullptr},
-    {L"ProductVersion", VersionText},
+    {L"ProductVersion", VersionText.c_str()},
 };
 
 TEST_F(VersionResource, StringTable040904E4) {
