@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "library_under_test.h"
+#include "library_exports.h"
 
 namespace roriravedev::bench {
 namespace {
 
-std::u16string WideSentence(double value, UINT places) {
-  HGLOBAL block = test::WideExport()(value, places, 0);
+std::u16string WideSentence(double value, roriravedev_uint places) {
+  roriravedev_block block = host::WideExport()(value, places, 0);
   if (block == nullptr) return u"";
   std::u16string sentence(static_cast<const char16_t *>(GlobalLock(block)));
   GlobalUnlock(block);

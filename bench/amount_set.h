@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "windows_types.h"
+#include "roriravedev.h"
 
 namespace roriravedev::bench {
 
 struct BenchAmount {
   double value;
-  UINT places;
+  roriravedev_uint places;
   std::int64_t wholePart;  // the whole part that the sentence spells
   std::u16string sentence; // the wide export's sentence, for the floor
 };

@@ -25,7 +25,7 @@
 
 #include "amount_set.h"
 #include "contenders.h"
-#include "library_under_test.h"
+#include "library_exports.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -41,7 +41,7 @@ int CheckSet() {
   }
   int wrong = 0;
   for (const BenchAmount &amount : AmountSet()) {
-    HGLOBAL block = test::NarrowExport()(amount.value, amount.places, 0);
+    roriravedev_block block = host::NarrowExport()(amount.value, amount.places, 0);
     const std::string narrow = block ? static_cast<const char *>(GlobalLock(block)) : "<null>";
     if (block) GlobalUnlock(block), GlobalFree(block);
 
@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0) {
     const bool narrow = argc == 4 && std::strcmp(argv[3], "narrow") == 0;
     return CountCalls(std::strtol(argv[2], nullptr, 10),
-                      narrow ? roriravedev::test::NarrowExport() : roriravedev::test::WideExport());
+                      narrow ? roriravedev::host::NarrowExport() : roriravedev::host::WideExport());
   }
   AmountSet();
   RegisterContenders();

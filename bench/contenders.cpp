@@ -9,7 +9,7 @@
 
 #include "amount_set.h"
 #include "host_read.h"
-#include "library_under_test.h"
+#include "library_exports.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -25,7 +25,7 @@ void HostCalls(benchmark::State &state, roriravedev_translate_function translate
   std::size_t i = FirstIndex(state);
   for (auto _ : state) {
     const BenchAmount &amount = amounts[i];
-    HGLOBAL block = translate(amount.value, amount.places, 0);
+    roriravedev_block block = translate(amount.value, amount.places, 0);
     benchmark::DoNotOptimize(ReadText<Unit>(block));
     GlobalFree(block);
     if (++i == AmountCount) i = 0;
@@ -34,9 +34,9 @@ void HostCalls(benchmark::State &state, roriravedev_translate_function translate
 
 }  // namespace
 
-void Wide(benchmark::State &state) { HostCalls<char16_t>(state, test::WideExport()); }
+void Wide(benchmark::State &state) { HostCalls<char16_t>(state, host::WideExport()); }
 
-void Narrow(benchmark::State &state) { HostCalls<char>(state, test::NarrowExport()); }
+void Narrow(benchmark::State &state) { HostCalls<char>(state, host::NarrowExport()); }
 
 void Icu(benchmark::State &state) {
   const std::vector<BenchAmount> &amounts = AmountSet();

@@ -12,7 +12,7 @@ namespace roriravedev::bench {
 // The text's length in Units (char16_t for the wide export, char for the
 // narrow one).
 template <typename Unit>
-std::size_t ReadText(HGLOBAL block) {
+std::size_t ReadText(roriravedev_block block) {
   const auto *text = static_cast<const Unit *>(GlobalLock(block));
   std::size_t n = 0;
   while (text[n] != 0) ++n;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "amount_set.h"
-#include "library_under_test.h"
+#include "library_exports.h"
 #include "round_timer.h"
 #include "win32_contenders.h"
 
@@ -52,8 +52,8 @@ int CheckContenders() {
     const BenchAmount &amount = AmountSet()[i];
     const bool agree =
         !amount.sentence.empty() &&
-        SameAsFloor<char16_t>(test::WideExport(), WideFloorBlock(i), amount.sentence, amount) &&
-        SameAsFloor<char>(test::NarrowExport(), NarrowFloorBlock(i), NarrowSentence(i), amount);
+        SameAsFloor<char16_t>(host::WideExport(), WideFloorBlock(i), amount.sentence, amount) &&
+        SameAsFloor<char>(host::NarrowExport(), NarrowFloorBlock(i), NarrowSentence(i), amount);
     if (!agree && ++wrong <= 10)
       std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u: \"%s\" differs\n",
                    amount.value, amount.places, NarrowSentence(i).c_str());

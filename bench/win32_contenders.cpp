@@ -5,7 +5,7 @@
 
 #include "amount_set.h"
 #include "host_read.h"
-#include "library_under_test.h"
+#include "library_exports.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -21,8 +21,8 @@ void HostCall(roriravedev_translate_function translate, std::size_t index) {
   GlobalFree(block);
 }
 
-void WideExportCall(std::size_t index) { HostCall<char16_t>(test::WideExport(), index); }
-void NarrowExportCall(std::size_t index) { HostCall<char>(test::NarrowExport(), index); }
+void WideExportCall(std::size_t index) { HostCall<char16_t>(host::WideExport(), index); }
+void NarrowExportCall(std::size_t index) { HostCall<char>(host::NarrowExport(), index); }
 void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
 void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }
 

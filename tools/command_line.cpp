@@ -1,5 +1,9 @@
 #include "command_line.h"
 
+#include <iterator>
+#include <string_view>
+
+#include "exit_status.h"
 #include "quoted_text.h"
 
 namespace spell {
@@ -28,17 +32,41 @@ Options ReadOptions(int argc, const char *const *argv) {
   return options;
 }
 
-const char *UsageText() {
+namespace {
+
+// The words of `text` in lines of at most `width` characters, each ending
+// in a newline.
+std::string Wrapped(std::string_view text, std::size_t width) {
+  std::string lines, line;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  return line.empty() ? lines : lines + line + "\n";
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string statuses = "Exit status:";
+  for (const ExitStatusMeaning &s : ExitStatusMeanings) {
+    statuses += " " + std::to_string(s.status) + " " + s.meaning;
+    statuses += s.status == ExitStatusMeanings[std::size(ExitStatusMeanings) - 1].status ? "." : ",";
+  }
   return "usage: spell [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
          "Spells AMOUNT in words, cheque style, with PLACES decimal places (default 2).\n"
          "Without AMOUNT, reads lines \"AMOUNT [PLACES]\" from standard input and prints\n"
          "one line for each: the sentence, or an empty line for a blank or bad line.\n"
          "  --narrow  call TranslateNumberToWords (8-bit text), not the UTF-16 export\n"
          "  --help    print this and exit\n"
-         "  --        end of options: what follows is AMOUNT [PLACES]\n"
-         "Exit status: 0 all spelled, 1 the library returned no sentence or a faulty one,\n"
-         "2 bad input, 3 the library could not be loaded, 4 standard input could not be\n"
-         "read or the output could not be written.\n";
+         "  --        end of options: what follows is AMOUNT [PLACES]\n" +
+         Wrapped(statuses, 79);
 }
 
 }  // namespace spell

@@ -21,8 +21,9 @@ struct Options {
 // argument that is not an option is AMOUNT (so "-5" is an amount).
 Options ReadOptions(int argc, const char *const *argv);
 
-// The usage, a few lines each ending in a newline.
-const char *UsageText();
+// The usage, a few lines each ending in a newline, the exit statuses
+// among them.
+std::string UsageText();
 
 }  // namespace spell
 

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "numbers.h"
+#include "read_amount.h"
+#include "sign.h"
 
 namespace spell {
 namespace {
@@ -67,12 +68,11 @@ std::int64_t LeadingPower(std::string_view text, bool hex) {
   }
   while (i < text.size() && (text[i] | 0x20) != exponentMark) ++i;
   if (i == text.size()) return power;
-  ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string_view digits = text.substr(i + 1);
+  const bool negative = TakeSign(digits);
   std::int64_t exponent = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (exponent < ExponentCap) exponent = exponent * 10 + (text[i] - '0');
+  for (std::size_t d = 0; d < digits.size() && IsDigit(digits[d]); ++d) {
+    if (exponent < ExponentCap) exponent = exponent * 10 + (digits[d] - '0');
   }
   return power + (negative ? -exponent : exponent);
 }
@@ -83,11 +83,11 @@ std::int64_t LeadingPower(std::string_view text, bool hex) {
 bool HexExponentWellFormed(std::string_view text) {
   const std::size_t mark = text.find_first_of("pP");
   if (mark == std::string_view::npos) return true;
-  std::size_t i = mark + 1;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i == text.size()) return false;
-  for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return false;
+  std::string_view digits = text.substr(mark + 1);
+  TakeSign(digits);
+  if (digits.empty()) return false;
+  for (char c : digits) {
+    if (!IsDigit(c)) return false;
   }
   return true;
 }
@@ -95,11 +95,7 @@ bool HexExponentWellFormed(std::string_view text) {
 }  // namespace
 
 bool ReadAmount(std::string_view text, double &amount) {
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = TakeSign(text);
   // One sign only: from_chars would take a "-" of its own.
   if (text.empty() || text[0] == '+' || text[0] == '-') return false;
   bool hex = false;

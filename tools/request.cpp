@@ -1,14 +1,17 @@
 #include "request.h"
 
 #include "fields.h"
-#include "numbers.h"
+#include "read_amount.h"
+#include "read_places.h"
 
 namespace spell {
 
-const char *ProblemText(Problem problem) {
+std::string ProblemText(Problem problem) {
   switch (problem) {
     case Problem::NotANumber: return "not a number";
-    case Problem::BadPlaces: return "places must be a whole number from -2147483648 to 4294967295";
+    case Problem::BadPlaces:
+      return "places must be a whole number from " + std::to_string(MinPlacesArgument) + " to " +
+             std::to_string(MaxPlacesArgument);
     case Problem::TooManyFields: return "too many fields";
     case Problem::NulByte: return "NUL byte in line";
     case Problem::None:
@@ -39,7 +42,7 @@ bool ReadAmountArgument(std::string_view argument, double &amount) {
   return ReadAmount(TrimBlanks(argument), amount);
 }
 
-bool ReadPlacesArgument(std::string_view argument, UINT &places) {
+bool ReadPlacesArgument(std::string_view argument, roriravedev_uint &places) {
   return ReadPlaces(TrimBlanks(argument), places);
 }
 

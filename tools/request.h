@@ -2,17 +2,18 @@
 #ifndef RORIRAVEDEV_TOOLS_REQUEST_H
 #define RORIRAVEDEV_TOOLS_REQUEST_H
 
+#include <string>
 #include <string_view>
 
-#include "windows_types.h"
+#include "roriravedev.h"
 
 namespace spell {
 
-constexpr UINT DefaultPlaces = 2;
+constexpr roriravedev_uint DefaultPlaces = 2;
 
 struct Request {
   double amount = 0;
-  UINT places = DefaultPlaces;
+  roriravedev_uint places = DefaultPlaces;
 };
 
 enum class Problem {
@@ -25,7 +26,7 @@ enum class Problem {
 };
 
 // The reason that a message gives for a problem.
-const char *ProblemText(Problem problem);
+std::string ProblemText(Problem problem);
 
 // A line of standard input, without its newline: "AMOUNT [PLACES]", fields
 // separated by spaces or tabs, one "\r" at its end ignored.
@@ -38,7 +39,7 @@ std::string_view LineContent(std::string_view line);
 // One command-line argument: the amount or the places, spaces and tabs
 // around it ignored.
 bool ReadAmountArgument(std::string_view argument, double &amount);
-bool ReadPlacesArgument(std::string_view argument, UINT &places);
+bool ReadPlacesArgument(std::string_view argument, roriravedev_uint &places);
 
 }  // namespace spell
 

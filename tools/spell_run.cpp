@@ -12,12 +12,14 @@ constexpr const char *NotAsciiSentence = "the library's sentence is not ASCII";
 constexpr const char *CannotWrite = "spell: cannot write the output: ";
 constexpr const char *CannotRead = "spell: cannot read the input: ";
 
-// What to say when a request got no sentence; null when it got one.
-const char *LibraryFailure(Taken taken) {
-  switch (taken) {
-    case Taken::Sentence: return nullptr;
-    case Taken::NoBlock: return AllocationFailure;
-    case Taken::NotAscii: return NotAsciiSentence;
+// What to say when a request got no sentence; null when it got one. A
+// block that cannot be locked is as good as none.
+const char *LibraryFailure(BlockRead read) {
+  switch (read) {
+    case BlockRead::Text: return nullptr;
+    case BlockRead::NullHandle:
+    case BlockRead::Unlockable: return AllocationFailure;
+    case BlockRead::NotAscii: return NotAsciiSentence;
   }
   return AllocationFailure;
 }

@@ -9,19 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "exit_status.h"
 #include "speller.h"
 
 namespace spell {
-
-enum ExitStatus : int {
-  AllSpelled = 0,
-  NoSentence = 1,  // the library returned null or a faulty text; wins over BadInput
-  BadInput = 2,
-  SetUpFailed = 3,
-  // Standard input could not be read or the output could not be written;
-  // wins over the rest.
-  CannotReadOrWrite = 4,
-};
 
 // Fills the buffer with up to size bytes of input as soon as some are
 // there; 0 at the end of the input, and 0 with the reason in failure when

@@ -2,44 +2,49 @@
 
 #include <cstring>
 
+#include "read_block_text.h"
+
 namespace roriravedev::test {
+namespace {
 
-std::string WideBlockText(HGLOBAL block) {
-  if (block == nullptr) return "<null>";
-  const auto *units = static_cast<const char16_t *>(GlobalLock(block));
-  if (units == nullptr) return "<unlockable>";
+std::string BlockText(roriravedev_block block, host::TextWidth width) {
   std::string text;
-  for (; *units != 0; ++units) text += *units < 0x80 ? static_cast<char>(*units) : '?';
-  GlobalUnlock(block);
+  switch (host::ReadBlockText(block, width, text)) {
+    case host::BlockRead::NullHandle: return "<null>";
+    case host::BlockRead::Unlockable: return "<unlockable>";
+    case host::BlockRead::Text:
+    case host::BlockRead::NotAscii: break;
+  }
   return text;
 }
 
-std::string NarrowBlockText(HGLOBAL block) {
-  if (block == nullptr) return "<null>";
-  const auto *bytes = static_cast<const char *>(GlobalLock(block));
-  if (bytes == nullptr) return "<unlockable>";
-  std::string text = bytes;
-  GlobalUnlock(block);
-  return text;
+}  // namespace
+
+std::string WideBlockText(roriravedev_block block) {
+  return BlockText(block, host::TextWidth::Wide);
 }
 
-std::string TakeWideBlockText(HGLOBAL block) {
+std::string NarrowBlockText(roriravedev_block block) {
+  return BlockText(block, host::TextWidth::Narrow);
+}
+
+std::string TakeWideBlockText(roriravedev_block block) {
   std::string text = WideBlockText(block);
   if (block != nullptr) GlobalFree(block);
   return text;
 }
 
-std::string TakeNarrowBlockText(HGLOBAL block) {
+std::string TakeNarrowBlockText(roriravedev_block block) {
   std::string text = NarrowBlockText(block);
   if (block != nullptr) GlobalFree(block);
   return text;
 }
 
-std::string TakeCheckedNarrowBlockText(HGLOBAL block) {
+std::string TakeCheckedNarrowBlockText(roriravedev_block block) {
   if (block == nullptr) return "<null>";
   std::string wrong;
-  if ((GlobalFlags(block) & GMEM_LOCKCOUNT) != 0) wrong += "<returned locked>";
-  const SIZE_T size = GlobalSize(block);
+  if ((GlobalFlags(block) & RORIRAVEDEV_GMEM_LOCKCOUNT) != 0) wrong += "<returned locked>";
+  const std::size_t size = GlobalSize(block);
   const auto *bytes = static_cast<const char *>(GlobalLock(block));
   if (bytes == nullptr) {
     GlobalFree(block);
@@ -47,7 +52,7 @@ std::string TakeCheckedNarrowBlockText(HGLOBAL block) {
   }
   const std::string text(bytes, ::strnlen(bytes, size));
   if (size != 2 * text.size() + 1) wrong += "<" + std::to_string(size) + " bytes>";
-  for (SIZE_T i = text.size(); i < size; ++i) {
+  for (std::size_t i = text.size(); i < size; ++i) {
     if (bytes[i] != 0) {
       wrong += "<byte " + std::to_string(i) + " after the text is not zero>";
       break;

@@ -1,26 +1,27 @@
-// Reading a result block as a host does: one reader per text width, and a
-// reader of the narrow block that checks its contract too.
+// Reading a result block as the tests compare it: one reader per text width
+// (host/read_block_text.h), and a reader of the narrow block that checks its
+// contract too.
 #ifndef RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 #define RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 
 #include <string>
 
-#include "windows_types.h"
+#include "roriravedev.h"
 
 namespace roriravedev::test {
 
-// The block's UTF-16 text up to its terminator, as ASCII (each unit is
-// checked to be ASCII; anything else becomes '?'), read through
+// The block's UTF-16 text up to its terminator, as ASCII (a unit outside
+// ASCII becomes '?'), read through
 // GlobalLock/GlobalUnlock. The block stays allocated. "<null>" for a null
 // handle, "<unlockable>" for a block that does not lock.
-std::string WideBlockText(HGLOBAL block);
+std::string WideBlockText(roriravedev_block block);
 
 // The same for a block of 8-bit text, as the narrow export gives it.
-std::string NarrowBlockText(HGLOBAL block);
+std::string NarrowBlockText(roriravedev_block block);
 
 // Each of them, then GlobalFree.
-std::string TakeWideBlockText(HGLOBAL block);
-std::string TakeNarrowBlockText(HGLOBAL block);
+std::string TakeWideBlockText(roriravedev_block block);
+std::string TakeNarrowBlockText(roriravedev_block block);
 
 // The narrow block's text, then GlobalFree, when the block keeps the narrow
 // export's contract: returned unlocked, exactly 2n + 1 bytes for its n
@@ -28,7 +29,7 @@ std::string TakeNarrowBlockText(HGLOBAL block);
 // GlobalUnlock and released by GlobalFree. Otherwise a text that no sentence
 // can be: what is wrong, in angle brackets, before the text. It reports no
 // test failure of its own, so any thread may call it.
-std::string TakeCheckedNarrowBlockText(HGLOBAL block);
+std::string TakeCheckedNarrowBlockText(roriravedev_block block);
 
 }  // namespace roriravedev::test
 

@@ -6,22 +6,29 @@
 #include <cstdlib>
 
 namespace roriravedev::test {
-namespace {
 
-constexpr char WideName[] = "TranslateNumberToWordsUnicode";
-constexpr char NarrowName[] = "TranslateNumberToWords";
+const std::array<ExportUnderTest, 2> &BothExports() {
+  static const std::array<ExportUnderTest, 2> exports = {{
+      {host::ExportName(host::TextWidth::Wide), WideExport(), &WideBlockText, &TakeWideBlockText},
+      {host::ExportName(host::TextWidth::Narrow), NarrowExport(), &NarrowBlockText,
+       &TakeCheckedNarrowBlockText},
+  }};
+  return exports;
+}
 
-}  // namespace
+const ExportUnderTest &WideExportUnderTest() { return BothExports()[0]; }
+const ExportUnderTest &NarrowExportUnderTest() { return BothExports()[1]; }
 
 #ifdef _WIN32
 
-const wchar_t *LibraryPath() { return L"roriravedev.dll"; }
+const wchar_t *LibraryPath() { return host::LibraryPath().c_str(); }
 
 HMODULE LibraryModule() {
-  static HMODULE module = [] {
-    HMODULE loaded = LoadLibraryW(LibraryPath());
+  static const HMODULE module = [] {
+    std::string problem;
+    HMODULE loaded = host::LibraryModule(problem);
     if (loaded == nullptr) {
-      std::fprintf(stderr, "cannot load roriravedev.dll (error %lu)\n", GetLastError());
+      std::fprintf(stderr, "%s\n", problem.c_str());
       std::exit(2);
     }
     return loaded;
@@ -29,46 +36,6 @@ HMODULE LibraryModule() {
   return module;
 }
 
-namespace {
-
-roriravedev_translate_function Find(const char *name) {
-  auto found = reinterpret_cast<roriravedev_translate_function>(
-      reinterpret_cast<void *>(GetProcAddress(LibraryModule(), name)));
-  if (found == nullptr) {
-    std::fprintf(stderr, "roriravedev.dll lacks %s\n", name);
-    std::exit(2);
-  }
-  return found;
-}
-
-}  // namespace
-
-roriravedev_translate_function WideExport() {
-  static roriravedev_translate_function function = Find(WideName);
-  return function;
-}
-
-roriravedev_translate_function NarrowExport() {
-  static roriravedev_translate_function function = Find(NarrowName);
-  return function;
-}
-
-#else
-
-roriravedev_translate_function WideExport() { return &TranslateNumberToWordsUnicode; }
-roriravedev_translate_function NarrowExport() { return &TranslateNumberToWords; }
-
 #endif
-
-const std::array<ExportUnderTest, 2> &BothExports() {
-  static const std::array<ExportUnderTest, 2> exports = {{
-      {WideName, WideExport(), &WideBlockText, &TakeWideBlockText},
-      {NarrowName, NarrowExport(), &NarrowBlockText, &TakeCheckedNarrowBlockText},
-  }};
-  return exports;
-}
-
-const ExportUnderTest &WideExportUnderTest() { return BothExports()[0]; }
-const ExportUnderTest &NarrowExportUnderTest() { return BothExports()[1]; }
 
 }  // namespace roriravedev::test

@@ -1,28 +1,29 @@
-// The shipped library as a host reaches it: on Windows roriravedev.dll,
-// loaded from beside the program with LoadLibrary and GetProcAddress; on
-// Linux libroriravedev.so, linked in.
+// The shipped library as the tests take it, reached as a host reaches it
+// (host/library_exports.h).
 #ifndef RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 #define RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 
 #include <array>
 #include <string>
 
+#include "library_exports.h"
+// The tests speak of the blocks by their Windows names on every system.
 #include "windows_types.h"
 
 namespace roriravedev::test {
 
-// The wide and the narrow export; each fails the test program at once when
+// The wide and the narrow export; each ends the test program at once when
 // it cannot be had.
-roriravedev_translate_function WideExport();
-roriravedev_translate_function NarrowExport();
+using host::NarrowExport;
+using host::WideExport;
 
 // An export as the tests take it: its name, the function, and the readers of
 // its block (block_text.h) for its width of text.
 struct ExportUnderTest {
   const char *name;
   roriravedev_translate_function function;
-  std::string (*text)(HGLOBAL);      // the block stays allocated
-  std::string (*takeText)(HGLOBAL);  // then GlobalFree; the narrow one checked
+  std::string (*text)(roriravedev_block);      // the block stays allocated
+  std::string (*takeText)(roriravedev_block);  // then GlobalFree; the narrow one checked
 };
 
 const ExportUnderTest &WideExportUnderTest();
@@ -32,7 +33,7 @@ const ExportUnderTest &NarrowExportUnderTest();
 const std::array<ExportUnderTest, 2> &BothExports();
 
 #ifdef _WIN32
-// The loaded DLL and its file name.
+// The loaded DLL and its path.
 HMODULE LibraryModule();
 const wchar_t *LibraryPath();
 #endif

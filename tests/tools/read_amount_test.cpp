@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "double_bits.h"
-#include "numbers.h"
+#include "read_amount.h"
+#include "read_places.h"
 #include "test_size.h"
 
 namespace spell {

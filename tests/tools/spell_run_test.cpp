@@ -15,23 +15,18 @@
 namespace spell {
 namespace {
 
-HGLOBAL BlockOf(const void *bytes, std::size_t size) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+roriravedev_block BlockOf(const void *bytes, std::size_t size) {
+  roriravedev_block block = GlobalAlloc(RORIRAVEDEV_GMEM_MOVEABLE | RORIRAVEDEV_GMEM_ZEROINIT, size);
   std::memcpy(GlobalLock(block), bytes, size);
   GlobalUnlock(block);
   return block;
 }
 
-#ifdef _WIN32
-using WideUnit = WCHAR;
-#else
-using WideUnit = char16_t;
-#endif
-
-HGLOBAL WINAPI FaultyExport(double value, UINT places, UINT reserved) {
+roriravedev_block RORIRAVEDEV_CALL FaultyExport(double value, roriravedev_uint places,
+                                               roriravedev_uint reserved) {
   if (value == 13) return nullptr;
   if (value == 17) {
-    const WideUnit accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
+    const roriravedev_utf16 accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
     return BlockOf(accented, sizeof accented);
   }
   return roriravedev::test::WideExport()(value, places, reserved);
@@ -167,33 +162,6 @@ TEST(PrintLines, TheTextOnceWithItsLastNewlineOrAMessageAndStatus4) {
   EXPECT_EQ(PrintLines("usage\n", Capture(failed, 0)), CannotReadOrWrite);
   EXPECT_EQ(failed.messages,
             (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
-}
-
-// The block's text is printed unit for byte, exactly as the library wrote
-// it; a unit outside ASCII is a library fault, never printed.
-TEST(TakeSentence, AsciiTextComesOutUnitForByteAndAnythingElseIsAFault) {
-  std::string sentence;
-  const WideUnit wide[] = {'t', 'w', 'o', ' ', '/', ' ', '1', '0', 0};
-  EXPECT_EQ(TakeSentence(BlockOf(wide, sizeof wide), TextWidth::Wide, sentence), Taken::Sentence);
-  EXPECT_EQ(sentence, "two / 10");
-  const char narrow[] = "two / 10";
-  EXPECT_EQ(TakeSentence(BlockOf(narrow, sizeof narrow), TextWidth::Narrow, sentence),
-            Taken::Sentence);
-  EXPECT_EQ(sentence, "two / 10");
-
-  // e acute, a lone high surrogate, the last unit, all after ASCII text.
-  for (const WideUnit unit : {0x00E9, 0xD83D, 0xFFFF, 0x0080}) {
-    const WideUnit text[] = {'t', 'w', 'o', unit, 0};
-    sentence = "kept?";
-    EXPECT_EQ(TakeSentence(BlockOf(text, sizeof text), TextWidth::Wide, sentence),
-              Taken::NotAscii)
-        << std::hex << static_cast<unsigned>(unit);
-    EXPECT_EQ(sentence, "") << std::hex << static_cast<unsigned>(unit);
-  }
-  const char latin[] = "two\xE9";
-  EXPECT_EQ(TakeSentence(BlockOf(latin, sizeof latin), TextWidth::Narrow, sentence),
-            Taken::NotAscii);
-  EXPECT_EQ(sentence, "");
 }
 
 TEST(SpellLines, AFaultyTextFromTheLibraryGivesAnEmptyLineAMessageAndStatus1) {

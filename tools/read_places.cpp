@@ -1,15 +1,13 @@
-#include "numbers.h"
+#include "read_places.h"
 
 #include <cstdint>
 
+#include "sign.h"
+
 namespace spell {
 
-bool ReadPlaces(std::string_view text, UINT &places) {
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+bool ReadPlaces(std::string_view text, roriravedev_uint &places) {
+  const bool negative = TakeSign(text);
   if (text.empty()) return false;
   // Saturates above the range, so that no count of digits can overflow.
   long long magnitude = 0;
@@ -19,7 +17,7 @@ bool ReadPlaces(std::string_view text, UINT &places) {
   }
   const long long value = negative ? -magnitude : magnitude;
   if (value < MinPlacesArgument || value > MaxPlacesArgument) return false;
-  places = static_cast<UINT>(static_cast<std::uint64_t>(value));
+  places = static_cast<roriravedev_uint>(static_cast<std::uint64_t>(value));
   return true;
 }
 
