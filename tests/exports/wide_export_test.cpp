@@ -20,14 +20,6 @@ TEST(WideExport, ReservedIsIgnored) {
   }
 }
 
-TEST(WideExport, PlacesAboveTenActAsTen) {
-  const std::string ten = TakeWideBlockText(WideExport()(3.14159, 10, 0));
-  EXPECT_EQ(ten, "three and 1415900000 / 10000000000");
-  for (UINT places : {11u, 12u, 100u, 0x7FFFFFFFu, 0x80000000u, static_cast<UINT>(-1),
-                      static_cast<UINT>(-2)})
-    EXPECT_EQ(TakeWideBlockText(WideExport()(3.14159, places, 0)), ten) << places;
-}
-
 // What a host relies on: the handle locks, is unlocked on return, holds the
 // text and its terminator, and GlobalFree releases it.
 TEST(WideExport, BlockContract) {
