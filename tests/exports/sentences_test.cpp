@@ -12,7 +12,7 @@ namespace {
 TEST(BothExports, EveryTableSentence) {
   for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
-      for (UINT reserved : {0u, 0xFFFFFFFFu}) {
+      for (UINT reserved : {0u, 1u, 0x80000000u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
         HGLOBAL block = e.function(c.value, c.places, reserved);
         ASSERT_NE(block, nullptr) << e.name << "(" << c.value << ", " << c.places << ")";
         EXPECT_EQ(e.takeText(block), c.sentence)
