@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 
 #include "append_word.h"
+#include "engine_text.h"
 
 namespace roriravedev {
 namespace {
 
 // Every word of the vocabulary: its text at the position given, the end
-// returned, and nothing written past one slot from the start.
+// returned, and nothing written before it or past one slot from its start.
 TEST(AppendWord, WritesTheWordWithinOneSlot) {
   for (const Word &word : WordTable) {
-    char16_t out[2 * WordUnits];
-    for (char16_t &unit : out) unit = u'#';
-    ASSERT_EQ(AppendWord(out + 1, word), out + 1 + word.length);
-    EXPECT_EQ(out[0], u'#');
-    for (std::size_t i = 0; i < word.length; ++i) EXPECT_EQ(out[1 + i], word.text[i]);
-    for (std::size_t i = 1 + WordUnits; i < 2 * WordUnits; ++i) EXPECT_EQ(out[i], u'#');
+    const std::string written = test::WrittenText(
+        [&word](char16_t *out) { return static_cast<std::size_t>(AppendWord(out, word) - out); },
+        WordUnits, WordUnits - word.length);
+    EXPECT_EQ(written, test::Ascii(word.text, word.length));
   }
 }
 

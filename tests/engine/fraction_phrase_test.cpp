@@ -6,22 +6,19 @@
 #include <cstdio>
 #include <string>
 
+#include "engine_text.h"
 #include "fraction_phrase.h"
 
 namespace roriravedev {
 namespace {
 
-// The phrase as written into storage with room to spare, of which it may
-// fill no more than its length and one word slot.
+// The phrase, written into storage of which it may fill no more than its
+// length and one word slot.
 std::string Phrase(double fraction, std::uint32_t places) {
-  char16_t storage[LongestPhraseUnits + WordUnits + 8];
-  for (char16_t &unit : storage) unit = u'#';
-  const std::size_t length = BuildFractionPhrase(fraction, places, storage);
-  EXPECT_LE(length, LongestPhraseUnits);
-  if (length > LongestPhraseUnits) return "<too long>";
-  for (std::size_t i = length + WordUnits; i < sizeof storage / sizeof storage[0]; ++i)
-    EXPECT_EQ(storage[i], u'#') << "unit " << i << " past the phrase";
-  return std::string(storage, storage + length);
+  SCOPED_TRACE(testing::Message() << fraction << " places " << places);
+  return test::WrittenText(
+      [&](char16_t *storage) { return BuildFractionPhrase(fraction, places, storage); },
+      LongestPhraseUnits, WordUnits);
 }
 
 TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {

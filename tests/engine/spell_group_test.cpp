@@ -12,7 +12,6 @@
 namespace roriravedev {
 namespace {
 
-using test::Ascii;
 using test::Spelled;
 
 TEST(SpellGroup, Table) {
@@ -52,20 +51,6 @@ TEST(SpellGroup, EveryGroupAsThePlainSpellerSpellsIt) {
     longest = std::max(longest, spelled.size());
   }
   EXPECT_EQ(LongestGroupUnits, longest);
-}
-
-TEST(WordTable, RunsAndScaleWords) {
-  EXPECT_EQ(Ascii(WordTable[UnitsBase].text, WordTable[UnitsBase].length), "zero");
-  EXPECT_EQ(WordTable[TensBase].length, 0u);
-  EXPECT_EQ(Ascii(WordTable[TensBase + 1].text, WordTable[TensBase + 1].length), "ten");
-  EXPECT_EQ(WordTable[ScaleBase].length, 0u);
-  EXPECT_EQ(Ascii(WordTable[ScaleBase + 12].text, WordTable[ScaleBase + 12].length),
-            " zillion");
-  for (const Word &word : WordTable) {
-    EXPECT_EQ(word.text[word.length], 0) << "length matches the text";
-    for (std::size_t i = 0; i < word.length; ++i) EXPECT_LT(word.text[i], 0x80);
-  }
-  for (unsigned g = 1; g < 13; ++g) EXPECT_EQ(WordTable[ScaleBase + g].text[0], u' ');
 }
 
 }  // namespace

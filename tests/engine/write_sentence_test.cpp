@@ -13,23 +13,14 @@
 namespace roriravedev {
 namespace {
 
-constexpr char16_t Untouched = u'#';
-
-// WriteSentence into call storage with room to spare after it: the
-// sentence, after checking that it fits the storage of its size and that
-// nothing past its end and the overshoot allowed was written.
+// WriteSentence into call storage: the sentence, after checking that it
+// fits the storage of its size and that nothing past its end and the
+// overshoot allowed was written.
 std::string Written(double value, std::uint32_t places) {
-  constexpr std::size_t Spare = 32;
-  char16_t storage[SentenceBufferUnits + Spare];
-  for (char16_t &unit : storage) unit = Untouched;
-  const std::size_t length = WriteSentence(value, places, storage);
-  EXPECT_LE(length, LongestSentenceUnits) << value << " places " << places;
-  if (length > LongestSentenceUnits) return "<too long>";
-  for (std::size_t i = length + WordUnits; i < SentenceBufferUnits + Spare; ++i) {
-    EXPECT_EQ(storage[i], Untouched) << value << " places " << places << ": unit " << i
-                                      << " written past the sentence's " << length;
-  }
-  return test::Ascii(storage, length);
+  SCOPED_TRACE(testing::Message() << value << " places " << places);
+  return test::WrittenText(
+      [&](char16_t *storage) { return WriteSentence(value, places, storage); },
+      LongestSentenceUnits, WordUnits);
 }
 
 TEST(WriteSentence, EveryCaseInItsStorage) {

@@ -1,6 +1,7 @@
 // Every call of either export leaves errno, and on Windows the thread's
-// last-error value, as the host had them, on every path: a sentence, the
-// empty sentence and, on Windows with the DLL's imports replaced, a failed
+// last-error value, as the host had them, on every path: a sentence (the
+// math library reports EDOM for an infinite amount's remainder), the empty
+// sentence and, on Windows with the DLL's imports replaced, a failed
 // allocation or a conversion that falls short. (Natively, the failed
 // allocations are those of shipped_malloc_failure_test.cpp.)
 #include <gtest/gtest.h>

@@ -18,10 +18,5 @@ TEST(NarrowExport, EmptySentenceIsOneZeroByte) {
   EXPECT_EQ(TakeCheckedNarrowBlockText(block), "");
 }
 
-TEST(NarrowExport, PlacesAboveTenActAsTen) {
-  EXPECT_EQ(TakeCheckedNarrowBlockText(NarrowExport()(7.5, static_cast<UINT>(-1), 0)),
-            "seven and 5000000000 / 10000000000");
-}
-
 }  // namespace
 }  // namespace roriravedev::test

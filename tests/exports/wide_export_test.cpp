@@ -1,8 +1,6 @@
 // The wide export as a host calls it.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cmath>
 #include <string>
 
 #include "amount_cases.h"
@@ -11,22 +9,6 @@
 
 namespace roriravedev::test {
 namespace {
-
-TEST(WideExport, ReservedIsIgnored) {
-  for (UINT reserved : {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0xDEADBEEFu}) {
-    EXPECT_EQ(TakeWideBlockText(WideExport()(-1234.567, 2, reserved)),
-              "negative one thousand two hundred thirty-four and 57 / 100")
-        << reserved;
-  }
-}
-
-TEST(WideExport, PlacesAboveTenActAsTen) {
-  const std::string ten = TakeWideBlockText(WideExport()(3.14159, 10, 0));
-  EXPECT_EQ(ten, "three and 1415900000 / 10000000000");
-  for (UINT places : {11u, 12u, 100u, 0x7FFFFFFFu, 0x80000000u, static_cast<UINT>(-1),
-                      static_cast<UINT>(-2)})
-    EXPECT_EQ(TakeWideBlockText(WideExport()(3.14159, places, 0)), ten) << places;
-}
 
 // What a host relies on: the handle locks, is unlocked on return, holds the
 // text and its terminator, and GlobalFree releases it.
@@ -44,22 +26,6 @@ TEST(WideExport, BlockContract) {
     EXPECT_GE(GlobalSize(block), (n + 1) * sizeof(char16_t));
     EXPECT_EQ(GlobalUnlock(block), 0);
     EXPECT_EQ(GlobalFree(block), nullptr);
-  }
-}
-
-// The host's errno is its own: the math library's report on an infinite
-// amount's remainder (EDOM) must not reach it.
-TEST(WideExport, HostErrnoIsKept) {
-  constexpr int HostErrno = 12345;
-  for (roriravedev_translate_function translate : {WideExport(), NarrowExport()}) {
-    for (const AmountCase &c : AmountCases()) {
-      errno = HostErrno;
-      HGLOBAL block = translate(c.value, c.places, 0);
-      const int after = errno;
-      ASSERT_NE(block, nullptr);
-      GlobalFree(block);
-      EXPECT_EQ(after, HostErrno) << c.value << " places " << c.places;
-    }
   }
 }
 

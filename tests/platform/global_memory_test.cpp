@@ -44,12 +44,6 @@ const Refused RefusedRequests[] = {
     {"GMEM_MOVEABLE | GMEM_ZEROINIT (GHND), size 0", GMEM_MOVEABLE | GMEM_ZEROINIT, 0},
     {"GMEM_MOVEABLE, size 0", GMEM_MOVEABLE, 0},
     {"GMEM_FIXED, size 0", Fixed, 0},
-    {"GMEM_MOVEABLE | GMEM_DDESHARE", GMEM_MOVEABLE | 0x2000, 16},
-    {"GMEM_MOVEABLE | GMEM_DISCARDABLE", GMEM_MOVEABLE | 0x0100, 16},
-    {"GMEM_MOVEABLE | GMEM_NOCOMPACT", GMEM_MOVEABLE | 0x0010, 16},
-    {"GMEM_MOVEABLE | GMEM_NODISCARD", GMEM_MOVEABLE | 0x0020, 16},
-    {"GMEM_MOVEABLE | GMEM_LOWER", GMEM_MOVEABLE | 0x1000, 16},
-    {"GMEM_MOVEABLE | GMEM_NOTIFY", GMEM_MOVEABLE | 0x4000, 16},
     {"GMEM_MOVEABLE, SIZE_MAX bytes", GMEM_MOVEABLE, SIZE_MAX},
     {"GMEM_MOVEABLE, SIZE_MAX / 2 bytes (too large to have)", GMEM_MOVEABLE, SIZE_MAX / 2},
 };
@@ -58,7 +52,8 @@ TEST(GlobalMemory, RefusesWhatItDoesNotOffer) {
   for (const Refused &r : RefusedRequests) {
     EXPECT_EQ(GlobalAlloc(r.flags, r.size), nullptr) << r.what;
   }
-  // Every flag bit but the two it knows, with or without them.
+  // Every flag bit but the two it knows (GMEM_DDESHARE, GMEM_DISCARDABLE,
+  // GMEM_LOWER, GMEM_NOTIFY and the rest), with or without them.
   for (int bit = 0; bit < 32; ++bit) {
     const UINT flag = 1u << bit;
     if (flag == GMEM_MOVEABLE || flag == GMEM_ZEROINIT) continue;

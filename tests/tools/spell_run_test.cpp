@@ -54,6 +54,15 @@ Output Capture(Outcome &run, std::size_t writable = EveryLine) {
           [&run](std::string_view line) { run.messages.emplace_back(line); }};
 }
 
+// Spells the operands as the command line would bring them.
+Outcome SpellArguments(const std::vector<std::string_view> &operands,
+                       std::size_t writable = EveryLine) {
+  Outcome run;
+  run.status =
+      SpellOperands(operands, Speller{&FaultyExport, TextWidth::Wide}, Capture(run, writable));
+  return run;
+}
+
 // Spells the input as standard input would bring it, chunk bytes at a time;
 // when readable is shorter than the input, the read after its first
 // readable bytes fails.
@@ -74,22 +83,53 @@ Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writ
   return run;
 }
 
-TEST(SpellLines, NullFromTheLibraryGivesAnEmptyLineAMessageAndStatus1) {
-  const Outcome run = SpellInput("5 0\n13 0\nx\n7 0", 1 << 16);
-  EXPECT_EQ(run.sentences, (std::vector<std::string>{"five", "", "", "seven"}));
-  EXPECT_EQ(run.messages, (std::vector<std::string>{
-                              "spell: line 2: the library could not allocate the sentence",
-                              "spell: line 3: \"x\": not a number"}));
-  EXPECT_EQ(run.status, NoSentence) << "a null result outweighs bad input";
+// Each fault of the library, as the command line and as a line of standard
+// input meet it: a message, and status 1 even beside bad input; from the
+// command line no sentence line, from the input an empty line in its place.
+TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
+  const struct {
+    std::vector<std::string_view> operands;
+    std::string message;
+  } faults[] = {
+      {{"13", "0"}, "the library could not allocate the sentence"},
+      {{"17"}, "the library's sentence is not ASCII"},
+  };
+  for (const auto &fault : faults) {
+    std::string line(fault.operands[0]);
+    if (fault.operands.size() == 2) line += " " + std::string(fault.operands[1]);
+
+    const Outcome operands = SpellArguments(fault.operands);
+    EXPECT_TRUE(operands.sentences.empty()) << line;
+    EXPECT_EQ(operands.messages, (std::vector<std::string>{"spell: " + fault.message})) << line;
+    EXPECT_EQ(operands.status, NoSentence) << line;
+
+    const Outcome lines = SpellInput("5 0\n" + line + "\nx\n7 0\n", 1 << 16);
+    EXPECT_EQ(lines.sentences, (std::vector<std::string>{"five", "", "", "seven"})) << line;
+    EXPECT_EQ(lines.messages, (std::vector<std::string>{"spell: line 2: " + fault.message,
+                                                        "spell: line 3: \"x\": not a number"}))
+        << line;
+    EXPECT_EQ(lines.status, NoSentence) << line << ": a library fault outweighs bad input";
+  }
 }
 
-TEST(SpellOperands, NullFromTheLibraryGivesAMessageAndNoSentence) {
-  Outcome run;
-  run.status = SpellOperands({"13", "0"}, Speller{&FaultyExport, TextWidth::Wide}, Capture(run));
-  EXPECT_TRUE(run.sentences.empty());
-  EXPECT_EQ(run.messages,
-            (std::vector<std::string>{"spell: the library could not allocate the sentence"}));
-  EXPECT_EQ(run.status, NoSentence);
+// The first line that cannot be written ends the run at once, from the
+// command line as from standard input: nothing after it is spelled, and the
+// status says so whatever came before.
+TEST(SpellRun, AFailedWriteEndsTheRunWithAMessageAndStatus4) {
+  const std::string cannotWrite = "spell: cannot write the output: No space left on device";
+  const Outcome operands = SpellArguments({"5", "0"}, 0);
+  EXPECT_EQ(operands.messages, (std::vector<std::string>{cannotWrite}));
+  EXPECT_EQ(operands.status, CannotReadOrWrite);
+
+  const std::string input = "x\n5 0\n6 0\n7 0\n8 0\n";
+  for (std::size_t writable : {0, 1, 3}) {
+    const Outcome lines = SpellInput(input, 3, writable);
+    EXPECT_EQ(lines.sentences.size(), writable);
+    EXPECT_EQ(lines.messages,
+              (std::vector<std::string>{"spell: line 1: \"x\": not a number", cannotWrite}))
+        << writable << " lines written";
+    EXPECT_EQ(lines.status, CannotReadOrWrite) << writable << " lines written";
+  }
 }
 
 // Lines that arrive in pieces, and lines longer than a read, are the same
@@ -112,20 +152,6 @@ TEST(SpellLines, LinesDoNotDependOnHowTheInputArrives) {
   }
 }
 
-// The first line that cannot be written ends the run at once: nothing after
-// it is spelled, and the status says so whatever came before.
-TEST(SpellLines, AFailedWriteEndsTheRunWithAMessageAndStatus4) {
-  const std::string input = "x\n5 0\n6 0\n7 0\n8 0\n";
-  for (std::size_t writable : {0, 1, 3}) {
-    const Outcome run = SpellInput(input, 3, writable);
-    EXPECT_EQ(run.sentences.size(), writable);
-    std::vector<std::string> messages{"spell: line 1: \"x\": not a number"};
-    messages.push_back("spell: cannot write the output: No space left on device");
-    EXPECT_EQ(run.messages, messages) << writable << " lines written";
-    EXPECT_EQ(run.status, CannotReadOrWrite) << writable << " lines written";
-  }
-}
-
 // A failed read: every whole line before it is answered; the line that it
 // cut short is not one and gets no answer.
 TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
@@ -145,15 +171,6 @@ TEST(SpellLines, AFailedReadIsReportedAfterTheLinesBeforeIt) {
   EXPECT_EQ(nothing.status, CannotReadOrWrite);
 }
 
-TEST(SpellOperands, AFailedWriteGivesAMessageAndStatus4) {
-  Outcome run;
-  run.status = SpellOperands({"5", "0"}, Speller{&FaultyExport, TextWidth::Wide},
-                             Capture(run, 0));
-  EXPECT_EQ(run.messages,
-            (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
-  EXPECT_EQ(run.status, CannotReadOrWrite);
-}
-
 TEST(PrintLines, TheTextOnceWithItsLastNewlineOrAMessageAndStatus4) {
   Outcome run;
   EXPECT_EQ(PrintLines("usage: one\ntwo\n", Capture(run)), AllSpelled);
@@ -162,23 +179,6 @@ TEST(PrintLines, TheTextOnceWithItsLastNewlineOrAMessageAndStatus4) {
   EXPECT_EQ(PrintLines("usage\n", Capture(failed, 0)), CannotReadOrWrite);
   EXPECT_EQ(failed.messages,
             (std::vector<std::string>{"spell: cannot write the output: No space left on device"}));
-}
-
-TEST(SpellLines, AFaultyTextFromTheLibraryGivesAnEmptyLineAMessageAndStatus1) {
-  const Outcome run = SpellInput("5 0\n17 0\n6 0\n", 1 << 16);
-  EXPECT_EQ(run.sentences, (std::vector<std::string>{"five", "", "six"}));
-  EXPECT_EQ(run.messages,
-            (std::vector<std::string>{"spell: line 2: the library's sentence is not ASCII"}));
-  EXPECT_EQ(run.status, NoSentence);
-}
-
-TEST(SpellOperands, AFaultyTextFromTheLibraryGivesAMessageAndNoSentence) {
-  Outcome run;
-  run.status = SpellOperands({"17"}, Speller{&FaultyExport, TextWidth::Wide}, Capture(run));
-  EXPECT_TRUE(run.sentences.empty());
-  EXPECT_EQ(run.messages,
-            (std::vector<std::string>{"spell: the library's sentence is not ASCII"}));
-  EXPECT_EQ(run.status, NoSentence);
 }
 
 }  // namespace
