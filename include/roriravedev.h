@@ -14,23 +14,35 @@
  *   given, anything above 10 acts as 10 (and so does any negative count
  *   passed as a signed 32-bit integer, since it is read as unsigned).
  *   reserved: never read; pass 0.
- * - The sentence: the magnitude is rounded half up to places digits; its
- *   whole part in words, in groups of three digits with their scale words
- *   from " thousand" to " zillion" (1000 to the power 12); for places above
- *   0, " and ", the places digits of the fraction (places times "x" when
- *   they are all 0), " / 1" and places zeros; "negative " in front when the
+ * - The sentence: the magnitude rounded to places digits, its whole part
+ *   in words, in groups of three digits with their scale words from
+ *   " thousand" to " zillion" (1000 to the power 12); for places above 0,
+ *   " and ", the places digits of the fraction (places times "x" when they
+ *   are all 0), " / 1" and places zeros; "negative " in front when the
  *   value is below zero (-0.0 is not), unless the sentence is the bare
- *   "zero" of places 0. The words are exactly the amount's for an amount of
- *   p places (p at most places) whose value times 10^p is below 2^51, and
- *   for a whole amount below 2^53, each passed as the double nearest to it.
- *   Past those the library's double arithmetic shows: an amount with places
- *   may come back as a neighbour; a whole double spells its exact digits
- *   below 2^62, from there the digits of that arithmetic; from 10^39 on the
- *   groups above the thirteenth are dropped. NaN, whatever its sign bit,
- *   spells as a tiny negative amount does ("negative zero and xx / 100" with
- *   2 places, "zero" with 0). An infinity has an empty whole part: Infinity
- *   with 2 places gives " and xx / 100", with 0 places ""; -Infinity
- *   "negative  and xx / 100" (two spaces) and "negative ".
+ *   "zero" of places 0.
+ * - The rounding is the double's, not decimal half up: a magnitude that is
+ *   not a whole number is multiplied by 10^places (rounded to a double),
+ *   0.5 is added (rounded to a double) and the sum floored; a whole one is
+ *   not rounded. So 0.49999999999999994 with 0 places gives "one", and the
+ *   double 0x1.47ae147ae147ap-8 (just below 0.005) with 2 places gives
+ *   "zero and 01 / 100".
+ * - The words are exactly the amount's for an amount of p decimals (p at
+ *   most places) whose value times 10^places, not 10^p, is below 2^51, and
+ *   for a whole amount below 2^53 with any places, each passed as the
+ *   double nearest to it. Past that bound the double arithmetic shows:
+ *   264267.78 with 10 places gives "two hundred sixty-four thousand two
+ *   hundred sixty-seven and 7800000001 / 10000000000", where 2 places give
+ *   "... and 78 / 100"; an amount may come back as a neighbour. A whole
+ *   double spells its exact digits below 2^62, from there the digits of
+ *   that arithmetic; from 10^39 on the groups above the thirteenth are
+ *   dropped, and the double nearest 10^39, though below 10^39, leaves a 1
+ *   above its thirteenth group to that arithmetic, which is dropped too.
+ *   NaN, whatever its sign bit, spells as a tiny negative amount does
+ *   ("negative zero and xx / 100" with 2 places, "zero" with 0). An
+ *   infinity has an empty whole part: Infinity with 2 places gives
+ *   " and xx / 100", with 0 places ""; -Infinity "negative  and xx / 100"
+ *   (two spaces) and "negative ".
  * - The text is ASCII. TranslateNumberToWordsUnicode gives it as
  *   null-terminated UTF-16; TranslateNumberToWords as null-terminated 8-bit
  *   text in the ANSI code page (on Linux a fixed single-byte page whose

@@ -3,9 +3,10 @@
 library, through examples/python/roriravedev.py:
 - every row of the table after <!-- checked sentences -->, sentence for
   sentence, spaces included;
-- the ranges in which the words are the amount's own: amounts with p places
-  whose value times 10^p is below 2^51, and whole amounts below 2^53, as
-  doubles nearest to them; the exact digits of every whole double below 2^62.
+- the ranges in which the words are the amount's own: amounts with p
+  decimals (p at most places) whose value times 10^places is below 2^51,
+  and whole amounts below 2^53, as doubles nearest to them; the exact digits
+  of every whole double below 2^62.
   The expected words come from a speller of this file's own.
 
 check_readme_sentences.py README EXAMPLES_DIR LIBRARY [DRAWS]
@@ -79,15 +80,20 @@ def main():
     for amount_text, places, expected in rows:
         check(amount_text, int(places), expected, "README table")
 
-    # p places, value times 10^p below 2^51: the top of the range, and draws.
+    # p decimals, value times 10^places below 2^51: the top of the range,
+    # and draws, for every p up to places.
     generator = random.Random(20261222)
     for places in range(11):
-        numbers = [2 ** 51 - 1, 2 ** 51 - 10 ** places // 2]
-        numbers += [generator.randrange(2 ** 51) for _ in range(draws)]
-        numbers += [generator.randrange(10 ** places * 1000) for _ in range(draws // 10)]
-        for n in numbers:
-            amount = str(Decimal(n) / (Decimal(10) ** places))
-            check(amount, places, sentence(n, places), "below 2^51 with its places")
+        for p in range(places + 1):
+            scale = 10 ** (places - p)  # the places that the amount leaves as zeros
+            below = -(-2 ** 51 // scale)  # n * scale below 2^51
+            numbers = [below - 1]
+            numbers += [generator.randrange(below) for _ in range(draws // (places + 1))]
+            numbers += [generator.randrange(10 ** p * 1000) for _ in range(draws // 10)]
+            for n in numbers:
+                amount = str(Decimal(n) / (Decimal(10) ** p))
+                check(amount, places, sentence(n * scale, places),
+                      f"{p} decimals, value times 10^{places} below 2^51")
     # Whole amounts below 2^53, with places.
     for n in [2 ** 53 - 1] + [generator.randrange(2 ** 53) for _ in range(draws)]:
         check(str(n), 2, sentence(n * 100, 2), "whole below 2^53")

@@ -70,6 +70,19 @@ const std::vector<AmountCase> &AmountCases() {
       {999999999999, 0,
        "nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred "
        "ninety-nine thousand nine hundred ninety-nine"},
+      // Fewer decimals than places: exact while the value times 10^places
+      // is below 2^51, the double arithmetic's digits past that.
+      {0.75, 10, "zero and 7500000000 / 10000000000"},
+      {12.34, 5, "twelve and 34000 / 100000"},
+      {225179.98, 10,
+       "two hundred twenty-five thousand one hundred seventy-nine and 9800000000 / "
+       "10000000000"},
+      {264267.78, 10,
+       "two hundred sixty-four thousand two hundred sixty-seven and 7800000001 / 10000000000"},
+      {70000000000.5, 8, "seventy billion and 49999872 / 100000000"},
+      // The rounding is the double rule's, not decimal half up.
+      {0.49999999999999994, 0, "one"},
+      {0x1.47ae147ae147ap-8, 2, "zero and 01 / 100"},
       {1.005, 2, "one and xx / 100"},
       {2.675, 2, "two and 68 / 100"},
       {636926179.125, 9,
