@@ -53,9 +53,11 @@
  *   It is returned unlocked (lock count 0). To read it, GlobalLock it: the
  *   address holds the null-terminated text. Copy the text, GlobalUnlock the
  *   block and release it with GlobalFree.
- * - A null handle means the sentence could not be allocated (memory
- *   pressure); nothing else is reported and no error code is set. A
- *   non-null handle always holds the complete, exact sentence, never a part.
+ * - A null handle means that the block could not be allocated: memory
+ *   pressure, or the system's limit on live movable blocks (65,536 under
+ *   Wine; a host that keeps that many blocks unfreed meets it). Nothing
+ *   else is reported and no error code is set. A non-null handle always
+ *   holds the complete, exact sentence, never a part.
  * - Any number of threads may call at once: the library keeps no state,
  *   starts no threads and takes no locks; there is nothing to initialise or
  *   close.
@@ -192,8 +194,9 @@ RORIRAVEDEV_API roriravedev_uint GlobalFlags(roriravedev_block block);
  * result of size or more means that the buffer held only the start. With
  * size 0 nothing is written and buffer may be null, which asks for the
  * length alone. It returns -1, with an empty text in buffer, when the export
- * returns null (memory pressure) or its block cannot be locked. Defined here,
- * inline: the library exports no such function. */
+ * returns null (the block could not be allocated: memory pressure, or the
+ * system's limit on live movable blocks) or its block cannot be locked.
+ * Defined here, inline: the library exports no such function. */
 #if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
 #define RORIRAVEDEV_INLINE static inline
 #else
