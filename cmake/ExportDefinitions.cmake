@@ -7,6 +7,9 @@
 set(RORIRAVEDEV_EXPORTS
   TranslateNumberToWords@16:1
   TranslateNumberToWordsUnicode@16:2
+  TranslateDecimalToWords@12:3
+  TranslateDecimalToWordsUnicode@12:4
+  RoriravedevVersion@0:5
 )
 set(RORIRAVEDEV_LINUX_GLOBAL_MEMORY_EXPORTS
   GlobalAlloc GlobalLock GlobalUnlock GlobalFree GlobalSize GlobalFlags)

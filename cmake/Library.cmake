@@ -8,11 +8,15 @@ set(RORIRAVEDEV_ENGINE_SOURCES
   engine/cut_into_groups.cpp
   engine/fraction_phrase.cpp
   engine/write_sentence.cpp
+  engine/read_double.cpp
+  engine/read_decimal.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
   exports/result_block.cpp
   exports/translate_unicode.cpp
   exports/translate_narrow.cpp
+  exports/translate_decimal.cpp
+  exports/library_version.cpp
 )
 if(WIN32)
   set(RORIRAVEDEV_PLATFORM_SOURCES)

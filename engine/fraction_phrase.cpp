@@ -31,23 +31,30 @@ static_assert(And.length + MaxPlaces + Denominators.forPlaces[MaxPlaces].length 
 
 }  // namespace
 
-std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
-  char16_t *digits = AppendWord(out, And);
-  if (fractionValue == 0) {
-    for (std::uint32_t i = 0; i < places; ++i) digits[i] = PlaceholderDigit;
-  } else {
-    // A whole double below 10^10 is an exact integer, so its integer digits
-    // are the digits of its fixed-point form: the low five, then the rest.
-    const double high = WholeQuotient(fractionValue, 1e5);
-    std::uint32_t rest = SmallWhole(fractionValue - high * 1e5);
-    for (std::uint32_t k = 0; k < places; ++k) {
-      if (k == 5) rest = SmallWhole(high);
-      digits[places - 1 - k] = static_cast<char16_t>(u'0' + rest % 10);
-      rest /= 10;
-    }
-  }
-  char16_t *end = AppendWord(digits + places, Denominators.forPlaces[places]);
+std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, char16_t *out) {
+  char16_t *const start = AppendWord(out, And);
+  for (std::uint32_t i = 0; i < places; ++i) start[i] = digits ? digits[i] : PlaceholderDigit;
+  char16_t *end = AppendWord(start + places, Denominators.forPlaces[places]);
   return static_cast<std::size_t>(end - out);
+}
+
+void FractionDigits(double fractionValue, std::uint32_t places, char16_t *digits) {
+  // A whole double below 10^10 is an exact integer, so its integer digits
+  // are the digits of its fixed-point form: the low five, then the rest.
+  const double high = WholeQuotient(fractionValue, 1e5);
+  std::uint32_t rest = SmallWhole(fractionValue - high * 1e5);
+  for (std::uint32_t k = 0; k < places; ++k) {
+    if (k == 5) rest = SmallWhole(high);
+    digits[places - 1 - k] = static_cast<char16_t>(u'0' + rest % 10);
+    rest /= 10;
+  }
+}
+
+std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
+  if (fractionValue == 0) return WriteFractionPhrase(nullptr, places, out);
+  char16_t digits[MaxPlaces];
+  FractionDigits(fractionValue, places, digits);
+  return WriteFractionPhrase(digits, places, out);
 }
 
 }  // namespace roriravedev

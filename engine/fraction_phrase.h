@@ -12,12 +12,19 @@ namespace roriravedev {
 // The phrase for MaxPlaces: " and ", the digits, " / 1", the zeros.
 constexpr std::size_t LongestPhraseUnits = And.length + MaxPlaces + SlashOne.length + MaxPlaces;
 
-// Writes " and 45 / 100" at `out` and returns its length: the fraction
-// digits right-aligned in `places` characters and padded with "0", or
-// `places` times "x" for a zero fraction, over 1 followed by `places` zeros.
-// `fractionValue` is whole and below 10 to the power `places` (1 to
-// MaxPlaces). `out` must have room for the phrase plus WordUnits units
-// (see AppendWord).
+// Writes " and 45 / 100" at `out` and returns its length: " and ", the
+// `places` fraction digits (1 to MaxPlaces of them), or `places` times "x"
+// when `digits` is null (a zero fraction), then " / 1" and `places` zeros.
+// `out` must have room for the phrase plus WordUnits units (see
+// AppendWord).
+std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, char16_t *out);
+
+// The digits of a whole double below 10 to the power `places` (1 to
+// MaxPlaces), right-aligned in `places` characters and padded with "0", as
+// a fixed-point conversion writes it.
+void FractionDigits(double fractionValue, std::uint32_t places, char16_t *digits);
+
+// The phrase of a double fraction: its digits, or "x"s for a zero fraction.
 std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev

@@ -4,7 +4,7 @@
 #include "export_attributes.h"
 #include "host_state.h"
 #include "result_block.h"
-#include "write_sentence.h"
+#include "read_double.h"
 
 namespace roriravedev {
 namespace {

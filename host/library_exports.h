@@ -28,6 +28,10 @@ roriravedev_translate_function FindExport(TextWidth width, std::string &problem)
 // with status 2.
 roriravedev_translate_function WideExport();
 roriravedev_translate_function NarrowExport();
+roriravedev_decimal_unicode_function DecimalWideExport();  // TranslateDecimalToWordsUnicode
+roriravedev_decimal_function DecimalNarrowExport();        // TranslateDecimalToWords
+using VersionFunction = const char *(RORIRAVEDEV_CALL *)(void);
+VersionFunction VersionExport();                           // RoriravedevVersion
 
 #ifdef _WIN32
 // The DLL's full path, beside the running program, and the DLL loaded from

@@ -6,6 +6,8 @@
  *   TranslateNumberToWordsUnicode(1234.56, 2, 0)
  *     -> "one thousand two hundred thirty-four and 56 / 100"
  *   TranslateNumberToWords: the same sentence as 8-bit ANSI text.
+ *   TranslateDecimalToWordsUnicode(u"1234.56", 2, 0), TranslateDecimalToWords:
+ *     the same sentence from the amount's decimal text, exactly.
  *
  * Contract for hosts, in full (README-hosts.md, the package's README.md,
  * explains it and shows a host in each language)
@@ -67,17 +69,20 @@
  *   exactly as it found them. It leaves errno as it found it, and on
  *   Windows the thread's last-error value (GetLastError), on every path, a
  *   null handle included.
- * - Windows: roriravedev.dll exports both functions undecorated:
+ * - Windows: roriravedev.dll exports its functions undecorated:
  *   TranslateNumberToWords ordinal 1, TranslateNumberToWordsUnicode
- *   ordinal 2. On 32-bit x86 they are stdcall (WINAPI): 16 bytes of
- *   arguments (the double, then the two 32-bit integers), removed by the
- *   callee, from a stack that need be aligned to 4 bytes only. The 64-bit
+ *   ordinal 2, TranslateDecimalToWords ordinal 3,
+ *   TranslateDecimalToWordsUnicode ordinal 4, RoriravedevVersion ordinal 5.
+ *   On 32-bit x86 they are stdcall (WINAPI), with 16 bytes of arguments
+ *   for the double exports (the double, then the two 32-bit integers), 12
+ *   for the decimal ones and none for the version, removed by the callee,
+ *   from a stack that need be aligned to 4 bytes only. The 64-bit
  *   DLL has the same names and ordinals and the x64 calling convention,
  *   where WINAPI changes nothing. Link with lib/libroriravedev.dll.a (GNU)
  *   or lib/roriravedev.lib (MSVC), or load the DLL with LoadLibrary and
  *   GetProcAddress (by name or by ordinal). The export table records the
  *   module name ZAREVOROZ.dll: load the file by its own name.
- * - Linux: libroriravedev.so.1 exports both functions and the global memory
+ * - Linux: libroriravedev.so.1 exports the same functions and the global memory
  *   calls that a host needs to read and free the block (GlobalLock,
  *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, with their Windows
  *   meaning for its blocks), declared below; its GlobalAlloc makes only
@@ -88,12 +93,64 @@
  *   below, of the same ABI, and the flags are RORIRAVEDEV_GMEM_ values. On
  *   Windows those names are the <windows.h> types and values themselves,
  *   so that one source builds on both.
- * - roriravedev_words and roriravedev_words_unicode, defined below, inline
- *   (the library exports no such function), copy the sentence into the
- *   caller's buffer, as snprintf does.
+ * - roriravedev_words, roriravedev_words_unicode, roriravedev_decimal_words
+ *   and roriravedev_decimal_words_unicode, defined below, inline (the
+ *   library exports no such function), copy the sentence into the caller's
+ *   buffer, as snprintf does.
  * - RORIRAVEDEV_VERSION_MAJOR, _MINOR, _PATCH and RORIRAVEDEV_VERSION_STRING
- *   are the library's version, which the DLL's version resource and the
- *   package names carry too.
+ *   are the version of this header, which the DLL's version resource and
+ *   the package names carry too. RoriravedevVersion() (ordinal 5) gives the
+ *   loaded library's as static ASCII text, never freed, and
+ *   roriravedev_version_compatible() tells whether it serves this header.
+ *
+ * Words that match the figures
+ * A cheque carries the amount twice, in figures and in words, and the
+ * words are what the bank pays. A host prints its figures from decimal
+ * text, while the double exports spell a binary double by its own value
+ * and their rounding rule, so the two can disagree on ordinary amounts:
+ *
+ *   the host's  printf("%.2f")  Excel / Decimal  the double exports,
+ *   amount      prints          half up prints   2 places
+ *   0.995       0.99            1.00             one and xx / 100
+ *   1.005       1.00            1.01             one and xx / 100
+ *   1.015       1.01            1.02             one and 01 / 100
+ *   0.285       0.28            0.29             zero and 28 / 100
+ *   2.675       2.67            2.68             two and 68 / 100
+ *   1.115       1.11            1.12             one and 12 / 100
+ *
+ * The rule: spell the text that you print. TranslateDecimalToWords
+ * (ordinal 3, 8-bit text) and TranslateDecimalToWordsUnicode (ordinal 4,
+ * UTF-16) read the amount's own digits, with no floating point, so the
+ * words agree with the figures by construction, and whole parts of up to
+ * 39 digits (all 13 groups) are exact.
+ * - amount: a null-terminated text: an optional "+" or "-", then the ASCII
+ *   digits "0" to "9" with at most one ".", at least one digit in all
+ *   ("12", "12.", ".5", "0012.50"); no spaces, no locale, no thousands
+ *   separators, no exponent ("", ".", "-", "1.2.3", " 12", "1e3",
+ *   "1,234.56", "0x10", "inf" and "nan" are refused). At most 39 digits
+ *   before the point once leading zeros are dropped. Any number after it,
+ *   but those past places must all be zeros ("1.500" with 2 places is 1.50;
+ *   "1.505" is refused: the library never chooses a rounding for money,
+ *   the host rounds the figures it prints by its own rule and passes those).
+ *   Reading stops at the first character that cannot belong to an amount.
+ * - places: 0 to 10; unlike the double exports, a count above 10 is
+ *   refused. reserved: must be 0 (kept free for options).
+ * - The sentence has the double exports' grammar, from the digits: the
+ *   fraction digits padded with zeros on the right ("1.5" with 2 places is
+ *   "one and 50 / 100"), places times "x" when they are all zero, and
+ *   "negative " in front of a negative amount that is not zero ("-0.00"
+ *   spells as zero). Where the double exports are exact (above), the two
+ *   give the same sentence for the text and for the double nearest to it.
+ * - The block: UTF-16 in (n + 1) * 2 bytes, or 8-bit text in exactly n + 1
+ *   bytes, for n characters.
+ * - Unlike the double exports, these report why they fail: a null handle
+ *   comes with RORIRAVEDEV_ERROR_INVALID for an amount, places or reserved
+ *   that is refused (or a null amount), and with RORIRAVEDEV_ERROR_NO_MEMORY
+ *   when the block could not be allocated; read it from GetLastError() on
+ *   Windows, from errno on Linux. On success both are as the host had them
+ *   (errno is never touched on Windows). These calls do no floating-point
+ *   work and leave the FPU state alone; on 32-bit x86 they are stdcall with
+ *   12 bytes of arguments.
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
@@ -101,9 +158,9 @@
 /* This header's version, which is the library's: written here and nowhere
  * else (the build reads it from these three lines). */
 #define RORIRAVEDEV_VERSION_MAJOR 1
-#define RORIRAVEDEV_VERSION_MINOR 0
+#define RORIRAVEDEV_VERSION_MINOR 1
 #define RORIRAVEDEV_VERSION_PATCH 0
-/* The same as text, "1.0.0". */
+/* The same as text, "1.1.0". */
 #define RORIRAVEDEV_TEXT_OF_(number) #number
 #define RORIRAVEDEV_TEXT_OF(number) RORIRAVEDEV_TEXT_OF_(number)
 #define RORIRAVEDEV_VERSION_STRING                                              \
@@ -134,6 +191,7 @@ typedef WCHAR roriravedev_utf16;
 #define RORIRAVEDEV_GMEM_LOCKCOUNT GMEM_LOCKCOUNT
 #define RORIRAVEDEV_GMEM_INVALID_HANDLE GMEM_INVALID_HANDLE
 #else
+#include <errno.h>
 #include <stdint.h>
 
 typedef void *roriravedev_block;
@@ -174,6 +232,39 @@ RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateNumberToWords(
  * (GetProcAddress, dlsym). */
 typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_translate_function)(
     double value, roriravedev_uint places, roriravedev_uint reserved);
+
+/* The sentence of an amount given as decimal text ("1234.56"), read from its
+ * own digits (see "Words that match the figures" above): as 8-bit ANSI text
+ * in a block of exactly n + 1 bytes (ordinal 3), or as UTF-16 (ordinal 4).
+ * A null handle, with the error value below, for a refused amount, places
+ * above 10, a reserved other than 0, or a block that could not be
+ * allocated. */
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateDecimalToWords(
+    const char *amount, roriravedev_uint places, roriravedev_uint reserved);
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateDecimalToWordsUnicode(
+    const roriravedev_utf16 *amount, roriravedev_uint places, roriravedev_uint reserved);
+
+/* The types of the decimal exports, for a host that finds them at run
+ * time. */
+typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_decimal_function)(
+    const char *amount, roriravedev_uint places, roriravedev_uint reserved);
+typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_decimal_unicode_function)(
+    const roriravedev_utf16 *amount, roriravedev_uint places, roriravedev_uint reserved);
+
+/* Why a decimal export returned null, as GetLastError() gives it on Windows
+ * (ERROR_INVALID_PARAMETER, 87; ERROR_NOT_ENOUGH_MEMORY, 8) and errno on
+ * Linux (EINVAL, ENOMEM). */
+#ifdef _WIN32
+#define RORIRAVEDEV_ERROR_INVALID ERROR_INVALID_PARAMETER
+#define RORIRAVEDEV_ERROR_NO_MEMORY ERROR_NOT_ENOUGH_MEMORY
+#else
+#define RORIRAVEDEV_ERROR_INVALID EINVAL
+#define RORIRAVEDEV_ERROR_NO_MEMORY ENOMEM
+#endif
+
+/* The loaded library's version ("1.1.0"), ASCII in static storage: never
+ * free it. */
+RORIRAVEDEV_API const char *RORIRAVEDEV_CALL RoriravedevVersion(void);
 
 #ifndef _WIN32
 /* Global memory, as on Windows: a handle is not the block's address; lock it
@@ -257,6 +348,39 @@ RORIRAVEDEV_INLINE int roriravedev_words_unicode(double value, roriravedev_uint 
 {
     return roriravedev_copy_block_text(TranslateNumberToWordsUnicode(value, places, 0), buffer,
                                        size, sizeof(roriravedev_utf16));
+}
+
+/* The same for the decimal exports: -1 also when the amount is refused (the
+ * error value says why). */
+RORIRAVEDEV_INLINE int roriravedev_decimal_words(const char *amount, roriravedev_uint places,
+                                                 char *buffer, size_t size)
+{
+    return roriravedev_copy_block_text(TranslateDecimalToWords(amount, places, 0), buffer, size, 1);
+}
+
+RORIRAVEDEV_INLINE int roriravedev_decimal_words_unicode(const roriravedev_utf16 *amount,
+                                                         roriravedev_uint places,
+                                                         roriravedev_utf16 *buffer, size_t size)
+{
+    return roriravedev_copy_block_text(TranslateDecimalToWordsUnicode(amount, places, 0), buffer,
+                                       size, sizeof(roriravedev_utf16));
+}
+
+/* Nonzero when the loaded library serves a host built with this header: its
+ * major version is this header's and its minor version at least this
+ * header's. */
+RORIRAVEDEV_INLINE int roriravedev_version_compatible(void)
+{
+    const char *version = RoriravedevVersion();
+    unsigned long major = 0, minor = 0;
+
+    for (; *version >= '0' && *version <= '9'; version++)
+        major = major * 10 + RORIRAVEDEV_CAST(unsigned long, *version - '0');
+    if (*version != '.')
+        return 0;
+    for (version++; *version >= '0' && *version <= '9'; version++)
+        minor = minor * 10 + RORIRAVEDEV_CAST(unsigned long, *version - '0');
+    return major == RORIRAVEDEV_VERSION_MAJOR && minor >= RORIRAVEDEV_VERSION_MINOR;
 }
 
 #ifdef __cplusplus

@@ -23,7 +23,7 @@
 #include "test_size.h"
 #include "cut_into_groups.h"
 #include "split_amount.h"
-#include "write_sentence.h"
+#include "read_double.h"
 
 namespace roriravedev {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine_text.h"
 #include "mixed_amounts.h"
 #include "test_size.h"
-#include "write_sentence.h"
+#include "read_double.h"
 
 namespace roriravedev {
 namespace {

@@ -7,7 +7,20 @@ A new entry point is one line in ENTRY_POINTS; both builds' checks read it.
 ENTRY_POINTS = [
     ("TranslateNumberToWords", 1),
     ("TranslateNumberToWordsUnicode", 2),
+    ("TranslateDecimalToWords", 3),
+    ("TranslateDecimalToWordsUnicode", 4),
+    ("RoriravedevVersion", 5),
 ]
+# The bytes of arguments of each, which its stdcall name carries on 32-bit
+# x86 (_TranslateNumberToWords@16): a double and two 32-bit integers, a
+# pointer and two 32-bit integers, nothing.
+ARGUMENT_BYTES = {
+    "TranslateNumberToWords": 16,
+    "TranslateNumberToWordsUnicode": 16,
+    "TranslateDecimalToWords": 12,
+    "TranslateDecimalToWordsUnicode": 12,
+    "RoriravedevVersion": 0,
+}
 
 # roriravedev.dll
 DLL_FILE_NAME = "roriravedev.dll"

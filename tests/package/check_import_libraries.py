@@ -27,7 +27,7 @@ EXPORT_MODULE = os.path.splitext(expected_image.DLL_EXPORT_MODULE_NAME)[0]
 
 def caller_symbol(name, machine):
     """The symbol that a WINAPI call of the export compiles to."""
-    return f"_{name}@16" if machine == "i386" else name
+    return f"_{name}@{expected_image.ARGUMENT_BYTES[name]}" if machine == "i386" else name
 
 
 def run(*command):

@@ -54,7 +54,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "image"))
 import expected_image  # pylint: disable=wrong-import-position
 
 DLL = expected_image.DLL_FILE_NAME
-EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
+# What the C and C++ examples call, and so import when linked: the double
+# exports.
+EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
 # The export table's module name, in lower case, which no program may import.
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.

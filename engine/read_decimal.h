@@ -1,0 +1,30 @@
+// The decimal text's reading of an amount: its own digits, with no floating
+// point anywhere, so that the words are those of the figures a host prints.
+#ifndef RORIRAVEDEV_ENGINE_READ_DECIMAL_H
+#define RORIRAVEDEV_ENGINE_READ_DECIMAL_H
+
+#include <cstdint>
+
+#include "sentence_parts.h"
+
+namespace roriravedev {
+
+// The most digits of a whole part, leading zeros not counted: one group of
+// three per scale word.
+constexpr std::uint32_t MaxWholeDigits = 3 * MaxGroups;
+
+// Reads a null-terminated amount text of 8-bit or UTF-16 units for `places`
+// (0 to MaxPlaces) into `parts`: an optional "+" or "-", then the digits
+// "0" to "9" with at most one ".", at least one digit in all, at most
+// MaxWholeDigits before the point once leading zeros are dropped, and any
+// number after it, of which those past `places` must all be "0". The
+// fraction digits are padded with "0" on the right; a negative amount that
+// is not zero is "negative". False, with `parts` unspecified, for anything
+// else; reading stops at the first unit that cannot belong to an amount,
+// and never goes past the terminator.
+bool ReadDecimalAmount(const char *text, std::uint32_t places, SentenceParts &parts);
+bool ReadDecimalAmount(const char16_t *text, std::uint32_t places, SentenceParts &parts);
+
+}  // namespace roriravedev
+
+#endif

@@ -1,0 +1,208 @@
+// The decimal exports as a host calls them, in both widths: the sentence of
+// each amount text in a block of exactly its size, or a null handle with the
+// error value for invalid input; the host's error state kept on success;
+// long texts; and the same sentence as the double exports wherever those
+// are exact.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "block_text.h"
+#include "library_under_test.h"
+
+namespace roriravedev::test {
+namespace {
+
+constexpr const char *Refused = nullptr;
+constexpr int HostErrno = 77;
+constexpr unsigned long HostError = 0x2A2A2A;
+
+// The error value that the decimal exports report in, and the host's own
+// before a call.
+unsigned long ErrorValue() {
+#ifdef _WIN32
+  return GetLastError();
+#else
+  return static_cast<unsigned long>(errno);
+#endif
+}
+
+void SetHostError() {
+#ifdef _WIN32
+  errno = HostErrno;
+  SetLastError(HostError);
+#else
+  errno = static_cast<int>(HostError);
+#endif
+}
+
+struct Call {
+  std::string text;
+  roriravedev_uint places;
+  roriravedev_uint reserved;
+};
+
+struct Answer {
+  std::string sentence;  // "<null>" for a null handle
+  unsigned long error;   // the error value after the call
+  int errnoAfter;        // errno after the call (on Windows never touched)
+  std::string problems;  // what is wrong with the block, if anything
+};
+
+// The block's text, checked to be exactly `bytesPerUnit` times its length
+// plus a terminator, returned unlocked; then freed.
+std::string TakeExactText(roriravedev_block block, std::size_t unit, std::string &problems) {
+  if ((GlobalFlags(block) & RORIRAVEDEV_GMEM_LOCKCOUNT) != 0) problems += "<returned locked>";
+  const std::size_t size = GlobalSize(block);
+  const auto *bytes = static_cast<const unsigned char *>(GlobalLock(block));
+  std::string text;
+  for (std::size_t i = 0; i + unit <= size; i += unit) {
+    const unsigned value = unit == 1 ? bytes[i] : bytes[i] | bytes[i + 1] << 8;
+    if (value == 0) break;
+    text += value < 0x80 ? static_cast<char>(value) : '?';
+  }
+  if (size != (text.size() + 1) * unit) problems += "<" + std::to_string(size) + " bytes>";
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return text;
+}
+
+Answer Narrow(const Call &call) {
+  SetHostError();
+  roriravedev_block block = host::DecimalNarrowExport()(call.text.c_str(), call.places, call.reserved);
+  Answer answer{"<null>", ErrorValue(), errno, ""};
+  if (block != nullptr) answer.sentence = TakeExactText(block, 1, answer.problems);
+  return answer;
+}
+
+Answer Wide(const Call &call) {
+  const std::u16string text(call.text.begin(), call.text.end());
+  SetHostError();
+  roriravedev_block block = host::DecimalWideExport()(
+      reinterpret_cast<const roriravedev_utf16 *>(text.c_str()), call.places, call.reserved);
+  Answer answer{"<null>", ErrorValue(), errno, ""};
+  if (block != nullptr) answer.sentence = TakeExactText(block, 2, answer.problems);
+  return answer;
+}
+
+void ExpectAnswer(const Answer &answer, const char *sentence, const Call &call,
+                  const char *width) {
+  SCOPED_TRACE(testing::Message() << width << " \"" << call.text << "\" places " << call.places
+                                  << " reserved " << call.reserved);
+  EXPECT_EQ(answer.problems, "");
+  if (sentence == Refused) {
+    EXPECT_EQ(answer.sentence, "<null>");
+    EXPECT_EQ(answer.error, static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));
+  } else {
+    EXPECT_EQ(answer.sentence, sentence);
+    EXPECT_EQ(answer.error, HostError) << "the host's error value is kept";
+  }
+#ifdef _WIN32
+  EXPECT_EQ(answer.errnoAfter, HostErrno) << "errno is never touched";
+#endif
+}
+
+struct DecimalCase {
+  Call call;
+  const char *sentence;
+};
+
+const DecimalCase DecimalCases[] = {
+    {{"1234.56", 2, 0}, "one thousand two hundred thirty-four and 56 / 100"},
+    {{"0.995", 2, 0}, Refused},
+    {{"1.00", 2, 0}, "one and xx / 100"},
+    {{"1.01", 2, 0}, "one and 01 / 100"},
+    {{"0.29", 2, 0}, "zero and 29 / 100"},
+    {{"2.68", 2, 0}, "two and 68 / 100"},
+    {{"-0.00", 2, 0}, "zero and xx / 100"},
+    {{"-12.5", 1, 0}, "negative twelve and 5 / 10"},
+    {{"", 0, 0}, Refused},
+    {{"5", 10, 0}, "five and xxxxxxxxxx / 10000000000"},
+    {{"5", 11, 0}, Refused},
+    {{"5", 0xFFFFFFFFu, 0}, Refused},
+    {{"5", 2, 1}, Refused},
+    {{"5", 2, 0x80000000u}, Refused},
+    {{"1e3", 2, 0}, Refused},
+    {{"1,234.56", 2, 0}, Refused},
+    {{"12 ", 2, 0}, Refused},
+    {{"123456789012345678901234567890123456789", 0, 0},
+     "one hundred twenty-three zillion four hundred fifty-six decillion seven hundred "
+     "eighty-nine nonillion twelve octillion three hundred forty-five septillion six hundred "
+     "seventy-eight sextillion nine hundred one quintillion two hundred thirty-four "
+     "quadrillion five hundred sixty-seven trillion eight hundred ninety billion one hundred "
+     "twenty-three million four hundred fifty-six thousand seven hundred eighty-nine"},
+};
+
+TEST(DecimalExports, EveryCaseThroughBothWidths) {
+  for (const DecimalCase &c : DecimalCases) {
+    ExpectAnswer(Narrow(c.call), c.sentence, c.call, "narrow");
+    ExpectAnswer(Wide(c.call), c.sentence, c.call, "wide");
+  }
+}
+
+TEST(DecimalExports, ANullAmountIsInvalidInput) {
+  SetHostError();
+  EXPECT_EQ(host::DecimalNarrowExport()(nullptr, 2, 0), nullptr);
+  EXPECT_EQ(ErrorValue(), static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));
+  SetHostError();
+  EXPECT_EQ(host::DecimalWideExport()(nullptr, 2, 0), nullptr);
+  EXPECT_EQ(ErrorValue(), static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));
+}
+
+TEST(DecimalExports, TenMegabyteTexts) {
+  const std::string zeros(10'000'000, '0');
+  // Zeros past the places, and leading zeros: an amount.
+  ExpectAnswer(Narrow({"1." + zeros, 2, 0}), "one and xx / 100", {"1.0...", 2, 0}, "narrow");
+  ExpectAnswer(Wide({zeros + "7.5", 1, 0}), "seven and 5 / 10", {"0...7.5", 1, 0}, "wide");
+  // Ten million digits before the point, or a non-zero digit at the end.
+  ExpectAnswer(Narrow({std::string(10'000'000, '9'), 0, 0}), Refused, {"9...", 0, 0}, "narrow");
+  ExpectAnswer(Wide({"1." + zeros + "1", 2, 0}), Refused, {"1.0...1", 2, 0}, "wide");
+}
+
+// The decimal text of k with p decimals ("-12.05" for k = -1205, p = 2).
+std::string DecimalText(std::int64_t k, std::uint32_t p) {
+  std::string digits = std::to_string(k < 0 ? -k : k);
+  if (p > 0) {
+    if (digits.size() <= p) digits.insert(0, p + 1 - digits.size(), '0');
+    digits.insert(digits.size() - p, ".");
+  }
+  return (k < 0 ? "-" : "") + digits;
+}
+
+// For every places and every p at most places, k with k x 10^(places - p)
+// below 2^51, of either sign: the text of k with p decimals through the
+// decimal exports, and the double nearest k / 10^p (an exact k divided by
+// an exact power of ten, rounded once) through the double exports.
+TEST(DecimalExports, AgreeWithTheDoubleExportsWhereThoseAreExact) {
+  std::mt19937_64 random(20261224);
+  std::uint64_t powers[11] = {1};
+  for (int i = 1; i <= 10; ++i) powers[i] = powers[i - 1] * 10;
+  const std::uint64_t twoTo51 = std::uint64_t{1} << 51;
+  for (int i = 0; i < 20000; ++i) {
+    const auto places = static_cast<std::uint32_t>(random() % 11);
+    const auto p = static_cast<std::uint32_t>(random() % (places + 1));
+    const std::uint64_t below = (twoTo51 - 1) / powers[places - p] + 1;
+    // Half drawn over the whole range, half small.
+    const std::uint64_t bound = i % 2 == 0 ? below : std::min<std::uint64_t>(below, 100000);
+    auto k = static_cast<std::int64_t>(random() % bound);
+    if (random() % 2) k = -k;
+    const std::string text = DecimalText(k, p);
+    const double value = static_cast<double>(k) / static_cast<double>(powers[p]);
+    const Answer narrow = Narrow({text, places, 0});
+    const Answer wide = Wide({text, places, 0});
+    const std::string expected = TakeWideBlockText(WideExport()(value, places, 0));
+    ASSERT_EQ(narrow.sentence, expected) << text << " places " << places;
+    ASSERT_EQ(wide.sentence, expected) << text << " places " << places;
+  }
+}
+
+TEST(DecimalExports, TheVersionIsTheHeaders) {
+  EXPECT_STREQ(host::VersionExport()(), RORIRAVEDEV_VERSION_STRING);
+}
+
+}  // namespace
+}  // namespace roriravedev::test
