@@ -1,6 +1,6 @@
 # The Debian packages that each preset needs, and the checks that tell
-# whether they are here. Sourced by scripts/test, scripts/package,
-# scripts/spell, scripts/prove, scripts/bench and scripts/fuzz.
+# whether they are here. Sourced through scripts/lib/build.sh by every
+# script.
 
 # missing_packages PRESET...: prints, once each, the packages that
 # configuring, building and testing the presets (native, win32, win64, asan,
@@ -70,6 +70,16 @@ missing_packages() {
   [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' '
 }
 
+# install_hint PACKAGES: how to install the space-separated PACKAGES on
+# Debian.
+install_hint() {
+  local architecture=
+  case " $1 " in
+    *":i386 "*) architecture="dpkg --add-architecture i386; " ;;
+  esac
+  echo "install them (as root: ${architecture}apt-get update; apt-get install $1)"
+}
+
 # Installs the packages named in $2 (a space-separated list, possibly empty)
 # when run as root on Debian; elsewhere names them and fails. $1 names the
 # calling script in messages.
@@ -88,7 +98,7 @@ install_missing_packages() {
     }
   else
     echo "$who: missing packages: $missing" >&2
-    echo "  install them (as root: dpkg --add-architecture i386; apt-get update; apt-get install $missing)" >&2
+    echo "  $(install_hint "$missing")" >&2
     return 1
   fi
 }
