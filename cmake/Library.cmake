@@ -1,6 +1,11 @@
 # The library, shipped and testable.
-#   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
-#   roriravedev_static the same code as a static library for the tests
+#   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows),
+#                      also as roriravedev::roriravedev, the name that
+#                      find_package gives
+#   roriravedev_static the same code as a static library, for the tests
+#                      only: built when a test program needs it
+#   roriravedev_use_library(TARGET [PUBLIC|PRIVATE])
+#                      TARGET reaches the library as a host does
 
 set(RORIRAVEDEV_ENGINE_SOURCES
   engine/spell_group.cpp
@@ -80,10 +85,13 @@ target_link_libraries(roriravedev PRIVATE roriravedev_source_folders roriravedev
 # Whoever links the library includes its public header.
 target_include_directories(roriravedev INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+add_library(roriravedev::roriravedev ALIAS roriravedev)
 # The engine's small functions live in files of their own; optimising the
-# library as a whole inlines them into the one call they serve. In the
-# optimised builds -O3 lets the loops over a whole text (the code-page
-# conversion) be vectorised. The sanitized builds are left as they are.
+# library as a whole inlines them into the one call they serve. The
+# optimised builds take -O3, which beyond -O2 vectorises two short loops (a
+# zero fraction's placeholder digits, the code-page conversion's last units
+# below 8); the conversion's runs of 8 and 16 units are SSE2 written by hand
+# (platform/code_page.cpp). The sanitized builds are left as they are.
 if(NOT RORIRAVEDEV_SANITIZE)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION LANGUAGES CXX)
@@ -104,6 +112,21 @@ if(WIN32 AND RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION)
   list(FILTER CMAKE_CXX_CREATE_SHARED_MODULE EXCLUDE REGEX "objects\\.a")
 endif()
 
-add_library(roriravedev_static STATIC ${RORIRAVEDEV_SOURCES})
+add_library(roriravedev_static STATIC EXCLUDE_FROM_ALL ${RORIRAVEDEV_SOURCES})
 # The tests reach the engine's own headers through it.
 target_link_libraries(roriravedev_static PUBLIC roriravedev_source_folders PRIVATE roriravedev_settings)
+
+# roriravedev_use_library(TARGET [PUBLIC|PRIVATE]): TARGET (PRIVATE by
+# default) reaches the shipped library as a host does: natively linked to
+# libroriravedev.so; on Windows it loads roriravedev.dll from beside itself
+# at run time (LoadLibrary) and is never linked to it, so the DLL is only
+# built before it.
+function(roriravedev_use_library target)
+  if(WIN32)
+    add_dependencies(${target} roriravedev)
+  elseif(ARGC GREATER 1)
+    target_link_libraries(${target} ${ARGV1} roriravedev)
+  else()
+    target_link_libraries(${target} PRIVATE roriravedev)
+  endif()
+endfunction()

@@ -1,16 +1,25 @@
 # The Debian packages that each preset needs, and the checks that tell
-# whether they are here. Sourced by scripts/test, scripts/package,
-# scripts/spell, scripts/prove, scripts/bench and scripts/fuzz.
+# whether they are here. Sourced through scripts/lib/build.sh by every
+# script.
 
 # missing_packages PRESET...: prints, once each, the packages that
-# configuring, building and testing the presets (native, win32, win64, asan,
-# tsan) lack. Every preset configures its tests, so each needs its tests'
-# tools too.
+# configuring and building the presets (spell, native, win32, win64, asan,
+# tsan) lack. The spell tree builds the library and spell alone, with CMake,
+# make and g++ (which brings gcc and binutils); every other preset
+# configures its tests, so each needs its tests' tools too.
 missing_packages() {
   local missing=() preset
   for preset in "$@"; do
+    case "$preset" in
+      spell | native | asan | tsan | win32 | win64) ;;
+      *) echo "missing_packages: unknown preset \"$preset\"" >&2; return 2 ;;
+    esac
     command -v cmake >/dev/null || missing+=(cmake)
     command -v make >/dev/null || missing+=(make)
+    case "$preset" in
+      spell | native | asan | tsan) command -v g++ >/dev/null || missing+=(g++) ;;
+    esac
+    [ "$preset" = spell ] && continue
     # The image checks and the test drivers run on Debian's own python3,
     # whose modules apt installs.
     [ -x /usr/bin/python3 ] || missing+=(python3)
@@ -18,7 +27,6 @@ missing_packages() {
     [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
     case "$preset" in
       native | asan | tsan)
-        command -v g++ >/dev/null || missing+=(g++)
         command -v readelf >/dev/null || missing+=(binutils)
         [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
         # Test-only: ICU's spellout is the oracle of the sentences and the
@@ -36,6 +44,8 @@ missing_packages() {
         command -v mono >/dev/null || missing+=(mono-runtime)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
         [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
+        # scripts/spell's test runs it from a clone of the source tree.
+        command -v git >/dev/null || missing+=(git)
         ;;
       win32 | win64)
         /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
@@ -44,7 +54,6 @@ missing_packages() {
           || missing+=(llvm)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
         ;;
-      *) echo "missing_packages: unknown preset \"$preset\"" >&2; return 2 ;;
     esac
     case "$preset" in
       asan | tsan)
@@ -70,6 +79,16 @@ missing_packages() {
   [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' '
 }
 
+# install_hint PACKAGES: how to install the space-separated PACKAGES on
+# Debian.
+install_hint() {
+  local architecture=
+  case " $1 " in
+    *":i386 "*) architecture="dpkg --add-architecture i386; " ;;
+  esac
+  echo "install them (as root: ${architecture}apt-get update; apt-get install $1)"
+}
+
 # Installs the packages named in $2 (a space-separated list, possibly empty)
 # when run as root on Debian; elsewhere names them and fails. $1 names the
 # calling script in messages.
@@ -88,7 +107,7 @@ install_missing_packages() {
     }
   else
     echo "$who: missing packages: $missing" >&2
-    echo "  install them (as root: dpkg --add-architecture i386; apt-get update; apt-get install $missing)" >&2
+    echo "  $(install_hint "$missing")" >&2
     return 1
   fi
 }
