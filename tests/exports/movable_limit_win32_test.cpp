@@ -29,7 +29,9 @@ TEST(MovableBlockLimit, BothExportsGiveANullHandleAndKeepTheLastError) {
     if (kept.size() == MostBlocksTried) break;
   }
   const bool limitReached = kept.size() < MostBlocksTried;
-  if (UnderWine()) EXPECT_EQ(kept.size(), 65536u) << "Wine's limit on live movable blocks";
+  if (UnderWine()) {
+    EXPECT_EQ(kept.size(), 65536u) << "Wine's limit on live movable blocks";
+  }
   if (limitReached) {
     for (const ExportUnderTest &e : BothExports()) {
       SetLastError(1234);
