@@ -89,14 +89,18 @@ TEST(ReadDecimalAmount, TakesTheGrammarAndRefusesTheRest) {
     SentenceParts parts;
     const bool read = ReadDecimalAmount(c.text, c.places, parts);
     ASSERT_EQ(read, c.sentence != Refused) << '"' << c.text << "\" places " << c.places;
-    if (read) EXPECT_EQ(Spelled(parts), c.sentence) << '"' << c.text << "\" places " << c.places;
+    if (read) {
+      EXPECT_EQ(Spelled(parts), c.sentence) << '"' << c.text << "\" places " << c.places;
+    }
 
     // The same text in UTF-16.
     const std::string bytes = c.text;
     const std::u16string wide(bytes.begin(), bytes.end());
     SentenceParts wideParts;
     ASSERT_EQ(ReadDecimalAmount(wide.c_str(), c.places, wideParts), read) << '"' << c.text << '"';
-    if (read) EXPECT_EQ(Spelled(wideParts), c.sentence) << '"' << c.text << '"';
+    if (read) {
+      EXPECT_EQ(Spelled(wideParts), c.sentence) << '"' << c.text << '"';
+    }
   }
 }
 

@@ -1,12 +1,13 @@
 // A probe that calls a WINAPI export the way a careless host may: from a
 // stack aligned only to 4 bytes, with patterns in the callee-saved registers,
-// and records what the callee left behind. Shared by the assembly probe
+// and records what the callee left behind, for any count of 32-bit argument
+// words up to four. Shared by the assembly probe
 // (offsets) and the tests (the record).
 #ifndef RORIRAVEDEV_TESTS_EXPORTS_STDCALL_PROBE_H
 #define RORIRAVEDEV_TESTS_EXPORTS_STDCALL_PROBE_H
 
 #define PROBE_FUNCTION 0
-#define PROBE_ARGUMENTS 4           /* four 32-bit words, pushed last first */
+#define PROBE_ARGUMENTS 4           /* up to four 32-bit words, pushed last first */
 #define PROBE_CALL_RESIDUE 20       /* ESP mod 16 wanted at the call instruction */
 #define PROBE_PATTERNS 24           /* EBX, ESI, EDI, EBP during the call */
 #define PROBE_RESULT 40             /* EAX after the call */
@@ -16,7 +17,8 @@
 #define PROBE_REGISTERS_AFTER 56    /* EBX, ESI, EDI, EBP after the call */
 #define PROBE_EFLAGS_AFTER 72
 #define PROBE_X87_ENVIRONMENT_AFTER 76 /* fnstenv, 28 bytes */
-#define PROBE_SIZE 104
+#define PROBE_ARGUMENT_COUNT 104    /* how many of the argument words to push */
+#define PROBE_SIZE 108
 
 #ifndef __ASSEMBLER__
 #include <cstddef>
@@ -36,6 +38,7 @@ struct StdcallProbe {
   std::uint32_t registersAfter[4];
   std::uint32_t eflagsAfter;
   std::uint8_t x87EnvironmentAfter[28];
+  std::uint32_t argumentCount;
 };
 
 static_assert(offsetof(StdcallProbe, function) == PROBE_FUNCTION);
@@ -49,9 +52,10 @@ static_assert(offsetof(StdcallProbe, espAfter) == PROBE_ESP_AFTER);
 static_assert(offsetof(StdcallProbe, registersAfter) == PROBE_REGISTERS_AFTER);
 static_assert(offsetof(StdcallProbe, eflagsAfter) == PROBE_EFLAGS_AFTER);
 static_assert(offsetof(StdcallProbe, x87EnvironmentAfter) == PROBE_X87_ENVIRONMENT_AFTER);
+static_assert(offsetof(StdcallProbe, argumentCount) == PROBE_ARGUMENT_COUNT);
 static_assert(sizeof(StdcallProbe) == PROBE_SIZE);
 
-// Pushes the four argument words, loads the patterns, calls, and fills in
+// Pushes the argument words, loads the patterns, calls, and fills in
 // the record. Not reentrant: it keeps the record's address in static storage
 // across the call, since no register can be trusted to survive it.
 extern "C" void RunStdcallProbe(StdcallProbe *probe);

@@ -15,21 +15,27 @@ _RunStdcallProbe:
         movl    %esp, .Lsaved_esp
 
         // A 16-byte boundary with room below our frame, then lowered so that
-        // ESP at the call, after the 16 bytes of arguments, has the residue
-        // asked for: 0 - 16 - k = residue (mod 16), so k = -residue mod 16.
+        // ESP at the call, after the 4n bytes of arguments, has the residue
+        // asked for: 0 - 4n - k = residue (mod 16), so k = -(residue + 4n)
+        // mod 16.
         subl    $64, %esp
         andl    $-16, %esp
         movl    PROBE_CALL_RESIDUE(%eax), %ecx
+        movl    PROBE_ARGUMENT_COUNT(%eax), %edx
+        leal    (%ecx,%edx,4), %ecx
         negl    %ecx
         andl    $15, %ecx
         subl    %ecx, %esp
 
         movl    %esp, PROBE_ESP_BEFORE_PUSHES(%eax)
-        pushl   PROBE_ARGUMENTS+12(%eax)
-        pushl   PROBE_ARGUMENTS+8(%eax)
-        pushl   PROBE_ARGUMENTS+4(%eax)
-        pushl   PROBE_ARGUMENTS(%eax)
-        movl    %esp, PROBE_ESP_AT_CALL(%eax)
+        // The words from the last down to the first.
+        movl    PROBE_ARGUMENT_COUNT(%eax), %ecx
+1:      testl   %ecx, %ecx
+        jz      2f
+        decl    %ecx
+        pushl   PROBE_ARGUMENTS(%eax,%ecx,4)
+        jmp     1b
+2:      movl    %esp, PROBE_ESP_AT_CALL(%eax)
 
         movl    PROBE_FUNCTION(%eax), %ecx
         movl    PROBE_PATTERNS(%eax), %ebx
