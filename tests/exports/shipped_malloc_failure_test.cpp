@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -162,6 +163,48 @@ TEST(ShippedMallocFailure, CallerBufferCopiesGiveMinusOne) {
   EXPECT_EQ(wide_length, -1);
   EXPECT_EQ(wide[0], u'\0');
   EXPECT_EQ(heap::Balance(), 0);
+}
+
+// The decimal exports say why they failed: for every k, the k-th
+// allocation failing gives a null handle with ENOMEM in errno and nothing
+// left allocated; past the last, the sentence in one block, errno as the
+// host had it.
+TEST(ShippedMallocFailure, DecimalExportsReportNoMemory) {
+  WarmUp();
+  const std::u16string wide = u"-1234.56";
+  struct DecimalCall {
+    std::function<HGLOBAL()> call;
+    std::string (*text)(roriravedev_block);
+  };
+  const DecimalCall calls[] = {
+      {[] { return host::DecimalNarrowExport()("-1234.56", 2, 0); }, &NarrowBlockText},
+      {[&wide] {
+         return host::DecimalWideExport()(
+             reinterpret_cast<const roriravedev_utf16 *>(wide.c_str()), 2, 0);
+       },
+       &WideBlockText},
+  };
+  for (const DecimalCall &c : calls) {
+    for (std::uint64_t k = 1;; ++k) {
+      SCOPED_TRACE(testing::Message() << "failing allocation " << k);
+      heap::StartCounting(k);
+      errno = HostErrno;
+      HGLOBAL block = c.call();
+      const int errnoAfter = errno;
+      heap::StopCounting();
+      if (heap::Attempted() < k) {
+        ASSERT_NE(block, nullptr) << "a null handle without a failure";
+        EXPECT_EQ(errnoAfter, HostErrno);
+        EXPECT_EQ(heap::Balance(), 1) << "the block alone";
+        EXPECT_EQ(c.text(block), "negative one thousand two hundred thirty-four and 56 / 100");
+        GlobalFree(block);
+        break;
+      }
+      EXPECT_EQ(block, nullptr);
+      EXPECT_EQ(errnoAfter, ENOMEM);
+      EXPECT_EQ(heap::Balance(), 0) << "allocations left behind";
+    }
+  }
 }
 
 }  // namespace

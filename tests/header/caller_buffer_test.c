@@ -1,8 +1,9 @@
-/* roriravedev_words and roriravedev_words_unicode, the header's inline
- * copies into a caller's buffer, against the library: the buffer sizes
- * around the sentence's length, size 0, and the two failures (a null
- * handle, a block that cannot be locked), each for both widths. Built as C99
- * with every warning an error, and run. */
+/* roriravedev_words, roriravedev_words_unicode and their decimal twins, the
+ * header's inline copies into a caller's buffer, against the library: the
+ * buffer sizes around the sentence's length, size 0, and the two failures
+ * (a null handle, a block that cannot be locked), each for every helper; a
+ * refused decimal amount; the version check. Built as C99 with every
+ * warning an error, and run. */
 #ifndef _WIN32
 #define _GNU_SOURCE /* RTLD_NEXT */
 #include <dlfcn.h>
@@ -50,6 +51,19 @@ static int wide_words(double amount, void *buffer, size_t size) {
   return roriravedev_words_unicode(amount, 2, (roriravedev_utf16 *)buffer, size);
 }
 
+/* The decimal helpers, given the same amount as text. */
+static const roriravedev_utf16 wide_amount[] = {'1', '2', '3', '4', '.', '5', '6', 0};
+
+static int decimal_narrow_words(double amount, void *buffer, size_t size) {
+  (void)amount;
+  return roriravedev_decimal_words("1234.56", 2, (char *)buffer, size);
+}
+
+static int decimal_wide_words(double amount, void *buffer, size_t size) {
+  (void)amount;
+  return roriravedev_decimal_words_unicode(wide_amount, 2, (roriravedev_utf16 *)buffer, size);
+}
+
 static const struct Width {
   const char *name;
   CopyWords words;
@@ -57,7 +71,19 @@ static const struct Width {
 } widths[] = {
     {"roriravedev_words", narrow_words, 1},
     {"roriravedev_words_unicode", wide_words, sizeof(roriravedev_utf16)},
+    {"roriravedev_decimal_words", decimal_narrow_words, 1},
+    {"roriravedev_decimal_words_unicode", decimal_wide_words, sizeof(roriravedev_utf16)},
 };
+
+/* The error value of a decimal export's refusal, where the header says to
+ * read it. */
+static unsigned long last_error(void) {
+#ifdef _WIN32
+  return (unsigned long)GetLastError();
+#else
+  return (unsigned long)errno;
+#endif
+}
 
 /* The sizes around the sentence: room for it and more, the exact fit, one
  * unit short, the terminator alone. */
@@ -137,6 +163,19 @@ int main(void) {
     expect(holds_start(buffer, width->unit, 0, 1, 1), "and leaves an empty text", width->name,
            CAPACITY);
   }
+  /* A refused amount gives -1 and an empty text, with the invalid-input
+   * value. */
+  memset(buffer, CANARY, sizeof buffer);
+  expect(roriravedev_decimal_words("1.505", 2, (char *)buffer, CAPACITY) == -1 &&
+             buffer[0] == 0 && last_error() == (unsigned long)RORIRAVEDEV_ERROR_INVALID,
+         "a refused amount gives -1, an empty text and the invalid-input value",
+         "roriravedev_decimal_words", CAPACITY);
+
+  /* The library that the program loaded serves this header. */
+  expect(roriravedev_version_compatible() && strcmp(RoriravedevVersion(),
+                                                    RORIRAVEDEV_VERSION_STRING) == 0,
+         "the loaded library's version is the header's", "RoriravedevVersion", 0);
+
   if (failures == 0) puts("caller buffers: all held");
   return failures != 0;
 }
