@@ -1,5 +1,7 @@
 #include "fraction_phrase.h"
 
+#include <cstring>
+
 #include "append_word.h"
 #include "whole_double_shortcuts.h"
 
@@ -31,9 +33,17 @@ static_assert(And.length + MaxPlaces + Denominators.forPlaces[MaxPlaces].length 
 
 }  // namespace
 
+// MaxPlaces placeholders, for a zero fraction.
+constexpr char16_t Placeholders[MaxPlaces] = {
+    PlaceholderDigit, PlaceholderDigit, PlaceholderDigit, PlaceholderDigit, PlaceholderDigit,
+    PlaceholderDigit, PlaceholderDigit, PlaceholderDigit, PlaceholderDigit, PlaceholderDigit,
+};
+
 std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, char16_t *out) {
   char16_t *const start = AppendWord(out, And);
-  for (std::uint32_t i = 0; i < places; ++i) start[i] = digits ? digits[i] : PlaceholderDigit;
+  // One fixed-size move of MaxPlaces units, like a word's; the denominator's
+  // move overwrites what lies past the places.
+  std::memcpy(start, digits != nullptr ? digits : Placeholders, sizeof Placeholders);
   char16_t *end = AppendWord(start + places, Denominators.forPlaces[places]);
   return static_cast<std::size_t>(end - out);
 }

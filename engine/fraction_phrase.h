@@ -13,10 +13,11 @@ namespace roriravedev {
 constexpr std::size_t LongestPhraseUnits = And.length + MaxPlaces + SlashOne.length + MaxPlaces;
 
 // Writes " and 45 / 100" at `out` and returns its length: " and ", the
-// `places` fraction digits (1 to MaxPlaces of them), or `places` times "x"
-// when `digits` is null (a zero fraction), then " / 1" and `places` zeros.
-// `out` must have room for the phrase plus WordUnits units (see
-// AppendWord).
+// `places` fraction digits (1 to MaxPlaces), or `places` times "x" when
+// `digits` is null (a zero fraction), then " / 1" and `places` zeros.
+// `digits` holds MaxPlaces units, of which the first `places` are the
+// fraction's: all of them are moved at once. `out` must have room for the
+// phrase plus WordUnits units (see AppendWord).
 std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, char16_t *out);
 
 // The digits of a whole double below 10 to the power `places` (1 to

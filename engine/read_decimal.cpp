@@ -43,7 +43,7 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
 
   parts.places = places;
   parts.zeroFraction = true;
-  for (std::uint32_t i = 0; i < places; ++i) parts.fractionDigits[i] = u'0';
+  for (char16_t &digit : parts.fractionDigits) digit = u'0';
   if (*p == Unit('.')) {
     for (std::uint32_t k = 0; IsDigit(*++p); ++k) {
       anyDigit = true;

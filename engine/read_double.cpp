@@ -5,7 +5,7 @@
 namespace roriravedev {
 
 SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
-  SentenceParts parts{};
+  SentenceParts parts;
   // A NaN is unordered: it counts as below zero.
   const bool negative = !(value >= 0);
   if (negative) value = -value;
@@ -21,6 +21,14 @@ SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
   if (places > 0 && !parts.zeroFraction)
     FractionDigits(split.fractionValue, places, parts.fractionDigits);
   return parts;
+}
+
+// The double exports' whole path in one function: the reader, the cut into
+// groups and the writer inlined into it keep the parts in registers and
+// the call's own storage.
+__attribute__((flatten)) std::size_t WriteSentence(double value, std::uint32_t places,
+                                                   char16_t *out) {
+  return WriteSentence(ReadDoubleAmount(value, places), out);
 }
 
 }  // namespace roriravedev

@@ -17,9 +17,7 @@ namespace roriravedev {
 SentenceParts ReadDoubleAmount(double value, std::uint32_t places);
 
 // The sentence of the double, written as WriteSentence writes parts.
-inline std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out) {
-  return WriteSentence(ReadDoubleAmount(value, places), out);
-}
+std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev
 
