@@ -12,7 +12,9 @@ set(RORIRAVEDEV_EXPORTS
   RoriravedevVersion@0:5
 )
 set(RORIRAVEDEV_LINUX_GLOBAL_MEMORY_EXPORTS
-  GlobalAlloc GlobalLock GlobalUnlock GlobalFree GlobalSize GlobalFlags)
+  GlobalAlloc GlobalLock GlobalUnlock GlobalFree GlobalSize GlobalFlags
+  RoriravedevGlobalLock RoriravedevGlobalUnlock RoriravedevGlobalFree RoriravedevGlobalSize
+  RoriravedevGlobalFlags)
 
 # The export table records the module name ZAREVOROZ.dll: it belongs to the
 # image as hosts and their tools see it, and stays. The file that hosts

@@ -92,7 +92,13 @@
  *   it sits beside any other header: the calls take the roriravedev_ types
  *   below, of the same ABI, and the flags are RORIRAVEDEV_GMEM_ values. On
  *   Windows those names are the <windows.h> types and values themselves,
- *   so that one source builds on both.
+ *   so that one source builds on both. A host whose program has a
+ *   GlobalLock, GlobalFree or the like of its own (a shim of a Windows
+ *   port) reads and frees the library's blocks through
+ *   RoriravedevGlobalLock, RoriravedevGlobalUnlock, RoriravedevGlobalFree,
+ *   RoriravedevGlobalSize and RoriravedevGlobalFlags: exported under those
+ *   names on Linux, and on Windows inline calls of kernel32's. The inline
+ *   helpers below call them.
  * - roriravedev_words, roriravedev_words_unicode, roriravedev_decimal_words
  *   and roriravedev_decimal_words_unicode, defined below, inline (the
  *   library exports no such function), copy the sentence into the caller's
@@ -275,6 +281,15 @@ RORIRAVEDEV_API roriravedev_bool GlobalUnlock(roriravedev_block block);
 RORIRAVEDEV_API roriravedev_block GlobalFree(roriravedev_block block);
 RORIRAVEDEV_API size_t GlobalSize(roriravedev_block block);
 RORIRAVEDEV_API roriravedev_uint GlobalFlags(roriravedev_block block);
+
+/* The same calls under the library's own names, for a host that has a
+ * GlobalLock, GlobalFree and the like of its own (a shim of a Windows port):
+ * they reach the library's blocks whatever the host's own names do. */
+RORIRAVEDEV_API void *RoriravedevGlobalLock(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_bool RoriravedevGlobalUnlock(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_block RoriravedevGlobalFree(roriravedev_block block);
+RORIRAVEDEV_API size_t RoriravedevGlobalSize(roriravedev_block block);
+RORIRAVEDEV_API roriravedev_uint RoriravedevGlobalFlags(roriravedev_block block);
 #endif
 
 /* The sentence in the caller's buffer, as snprintf gives a text: it calls
@@ -301,6 +316,31 @@ RORIRAVEDEV_API roriravedev_uint GlobalFlags(roriravedev_block block);
 #define RORIRAVEDEV_CAST(type, value) ((type)(value))
 #endif
 
+#ifdef _WIN32
+/* On Windows the library's names are kernel32's calls themselves, so that
+ * one source builds on both systems. */
+RORIRAVEDEV_INLINE void *RoriravedevGlobalLock(roriravedev_block block)
+{
+    return GlobalLock(block);
+}
+RORIRAVEDEV_INLINE roriravedev_bool RoriravedevGlobalUnlock(roriravedev_block block)
+{
+    return GlobalUnlock(block);
+}
+RORIRAVEDEV_INLINE roriravedev_block RoriravedevGlobalFree(roriravedev_block block)
+{
+    return GlobalFree(block);
+}
+RORIRAVEDEV_INLINE size_t RoriravedevGlobalSize(roriravedev_block block)
+{
+    return GlobalSize(block);
+}
+RORIRAVEDEV_INLINE roriravedev_uint RoriravedevGlobalFlags(roriravedev_block block)
+{
+    return GlobalFlags(block);
+}
+#endif
+
 /* What both share: the text of block, of units of unit_size bytes, copied
  * into buffer as above; the block is freed. */
 RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void *buffer,
@@ -315,9 +355,9 @@ RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void
         memset(out, 0, unit_size);
     if (block == NULL)
         return -1;
-    text = RORIRAVEDEV_CAST(const unsigned char *, GlobalLock(block));
+    text = RORIRAVEDEV_CAST(const unsigned char *, RoriravedevGlobalLock(block));
     if (text == NULL) {
-        GlobalFree(block);
+        RoriravedevGlobalFree(block);
         return -1;
     }
     for (;; length++) {
@@ -332,8 +372,8 @@ RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void
         memcpy(out, text, copied * unit_size);
         memset(out + copied * unit_size, 0, unit_size);
     }
-    GlobalUnlock(block);
-    GlobalFree(block);
+    RoriravedevGlobalUnlock(block);
+    RoriravedevGlobalFree(block);
     return RORIRAVEDEV_CAST(int, length);
 }
 

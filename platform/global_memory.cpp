@@ -66,4 +66,14 @@ UINT GlobalFlags(HGLOBAL block) {
   return locks < GMEM_LOCKCOUNT ? locks : GMEM_LOCKCOUNT;
 }
 
+// The same calls under the library's own names, for a host whose program
+// has a GlobalLock, GlobalFree and the like of its own (a shim from a
+// Windows port): through these it reaches the library's blocks whatever
+// its own names do.
+LPVOID RoriravedevGlobalLock(HGLOBAL block) { return GlobalLock(block); }
+BOOL RoriravedevGlobalUnlock(HGLOBAL block) { return GlobalUnlock(block); }
+HGLOBAL RoriravedevGlobalFree(HGLOBAL block) { return GlobalFree(block); }
+SIZE_T RoriravedevGlobalSize(HGLOBAL block) { return GlobalSize(block); }
+UINT RoriravedevGlobalFlags(HGLOBAL block) { return GlobalFlags(block); }
+
 }  // extern "C"

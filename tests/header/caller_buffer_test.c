@@ -96,9 +96,10 @@ static const struct Size {
 
 #define CAPACITY (LENGTH + 8)
 
-/* A block that GlobalLock refuses: on Windows a discarded one; here, where
- * the library's blocks always lock, GlobalLock is the program's own for one
- * chosen handle, which it refuses, and the library's for every other. */
+/* A block that the copies cannot lock: on Windows a discarded one; here,
+ * where the library's blocks always lock, RoriravedevGlobalLock (the name
+ * that the copies call) is the program's own for one chosen handle, which
+ * it refuses, and the library's for every other. */
 #ifdef _WIN32
 static roriravedev_block unlockable_block(void) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DISCARDABLE, 16);
@@ -107,11 +108,11 @@ static roriravedev_block unlockable_block(void) {
 #else
 static roriravedev_block refused_block;
 
-void *GlobalLock(roriravedev_block block) {
+void *RoriravedevGlobalLock(roriravedev_block block) {
   static void *(*library_lock)(roriravedev_block);
   if (block != NULL && block == refused_block) return NULL;
   if (library_lock == NULL)
-    *(void **)&library_lock = dlsym(RTLD_NEXT, "GlobalLock");
+    *(void **)&library_lock = dlsym(RTLD_NEXT, "RoriravedevGlobalLock");
   return library_lock(block);
 }
 

@@ -61,6 +61,13 @@ SO_SERVICES = [
     "GlobalFree",
     "GlobalSize",
     "GlobalFlags",
+    # The same under the library's own names, for a host whose own Global
+    # names are not these.
+    "RoriravedevGlobalLock",
+    "RoriravedevGlobalUnlock",
+    "RoriravedevGlobalFree",
+    "RoriravedevGlobalSize",
+    "RoriravedevGlobalFlags",
 ]
 
 # The version resource of roriravedev.dll.
