@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "exit_status.h"
+#include "input_lines.h"
 #include "quoted_text.h"
 
 namespace spell {
@@ -66,6 +67,9 @@ std::string UsageText() {
          "  --narrow  call TranslateNumberToWords (8-bit text), not the UTF-16 export\n"
          "  --help    print this and exit\n"
          "  --        end of options: what follows is AMOUNT [PLACES]\n" +
+         Wrapped("A line longer than " + std::to_string(MaxLineLength) +
+                     " bytes (its LF or CR LF not counted) is bad input.",
+                 79) +
          Wrapped(statuses, 79);
 }
 
