@@ -3,10 +3,10 @@
 
 usage: run_spell_cases.py TABLE PROGRAM...
 
-PROGRAM is the command that starts spell (for the Windows build, wine and
-spell.exe with Wine's environment set by env). Every case is one process;
-cases run a few at a time, since a Windows process under Wine takes long to
-start. Exits 1 when any case fails.
+PROGRAM is the command that starts spell (for the Windows build, the build
+tree's wine-run and spell.exe). Every case is one process, with
+LC_ALL=C.UTF-8; cases run a few at a time, since a Windows process under
+Wine takes long to start. Exits 1 when any case fails.
 """
 
 import concurrent.futures
@@ -23,15 +23,23 @@ LINE_TIMEOUT = 60  # seconds to wait for one answer of a dialogue
 WORKERS = 4
 PIECE = 1 << 20  # bytes of a long input made and written at a time
 
+# Wine hands a Linux program's arguments to the Windows program as wide
+# text decoded in the locale's character set: under UTF-8 both builds see
+# the same characters.
+ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
 
 def pieces_of(text):
     """The bytes of a string of the table, one byte per character; or of a
     long one written as {"repeat": PIECE, "times": N, "then": REST}: PIECE N
     times, then REST, made a megabyte or so at a time as they are needed; or
-    of a list of those, one after the other."""
+    of {"utf8": TEXT}: TEXT in UTF-8; or of a list of those, one after the
+    other."""
     if isinstance(text, list):
         for piece in text:
             yield from pieces_of(piece)
+    elif isinstance(text, dict) and "utf8" in text:
+        yield text["utf8"].encode("utf-8")
     elif isinstance(text, dict):
         piece = as_bytes(text["repeat"])
         at_once = max(1, PIECE // max(1, len(piece)))
@@ -81,7 +89,7 @@ def redirected(program, redirect):
 
 def start(program, args):
     return subprocess.Popen(program + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE)
+                            stderr=subprocess.PIPE, env=ENVIRONMENT)
 
 
 def run_batch(program, args, stdin, timeout):
@@ -224,6 +232,7 @@ def error_matches(found, expected):
 def failures_of(case, program, args):
     stdin, stdout, stderr = expected_of(case)
     program = redirected(program, case.get("redirect"))
+    args = [as_bytes(arg) for arg in args]
     timeout = case.get("timeout", PROCESS_TIMEOUT)
     memory = None
     if case.get("dialogue"):
