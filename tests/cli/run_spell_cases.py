@@ -4,17 +4,19 @@
 usage: run_spell_cases.py TABLE PROGRAM...
 
 PROGRAM is the command that starts spell (for the Windows build, the build
-tree's wine-run and spell.exe). Every case is one process, with
-LC_ALL=C.UTF-8; cases run a few at a time, since a Windows process under
-Wine takes long to start. Exits 1 when any case fails.
+tree's wine-run and spell.exe), its last word the program's file. Every case
+is one process, with LC_ALL=C.UTF-8; cases run a few at a time, since a
+Windows process under Wine takes long to start. Exits 1 when any case fails.
 """
 
 import concurrent.futures
 import json
 import os
 import selectors
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -230,6 +232,15 @@ def error_matches(found, expected):
 
 
 def failures_of(case, program, args):
+    if case.get("alone"):
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, os.path.basename(program[-1]))
+            shutil.copy2(program[-1], alone)
+            return run_and_check(case, program[:-1] + [alone], args)
+    return run_and_check(case, program, args)
+
+
+def run_and_check(case, program, args):
     stdin, stdout, stderr = expected_of(case)
     program = redirected(program, case.get("redirect"))
     args = [as_bytes(arg) for arg in args]
