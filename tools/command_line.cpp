@@ -4,15 +4,16 @@
 #include <string_view>
 
 #include "exit_status.h"
+#include "input_lines.h"
 #include "quoted_text.h"
 
 namespace spell {
 
-Options ReadOptions(int argc, const char *const *argv) {
+Options ReadOptions(const std::vector<std::string> &arguments) {
   Options options;
-  int i = 1;
-  for (; i < argc; ++i) {
-    const std::string_view argument = argv[i];
+  std::size_t i = 0;
+  for (; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
     if (argument.substr(0, 2) != "--") break;
     if (argument == "--") {
       ++i;
@@ -27,7 +28,7 @@ Options ReadOptions(int argc, const char *const *argv) {
       return options;
     }
   }
-  for (; i < argc; ++i) options.operands.emplace_back(argv[i]);
+  for (; i < arguments.size(); ++i) options.operands.emplace_back(arguments[i]);
   if (options.operands.size() > 2) options.error = "too many arguments";
   return options;
 }
@@ -66,6 +67,12 @@ std::string UsageText() {
          "  --narrow  call TranslateNumberToWords (8-bit text), not the UTF-16 export\n"
          "  --help    print this and exit\n"
          "  --        end of options: what follows is AMOUNT [PLACES]\n" +
+         Wrapped("A line longer than " + std::to_string(MaxLineLength) +
+                     " bytes (its LF or CR LF not counted) is bad input. A message quotes bad "
+                     "input with each byte outside printable ASCII as \\xHH, and an argument "
+                     "as UTF-8 (on Windows the wide command line converted to UTF-8): U+00E9 is "
+                     "\"\\xC3\\xA9\" on both builds.",
+                 79) +
          Wrapped(statuses, 79);
 }
 

@@ -17,9 +17,10 @@ struct Options {
   std::string error;
 };
 
-// Options come first and begin with "--"; "--" ends them, and the first
-// argument that is not an option is AMOUNT (so "-5" is an amount).
-Options ReadOptions(int argc, const char *const *argv);
+// The arguments after the program's name. Options come first and begin
+// with "--"; "--" ends them, and the first argument that is not an option
+// is AMOUNT (so "-5" is an amount). The operands point into arguments.
+Options ReadOptions(const std::vector<std::string> &arguments);
 
 // The usage, a few lines each ending in a newline, the exit statuses
 // among them.

@@ -14,6 +14,7 @@ std::string ProblemText(Problem problem) {
              std::to_string(MaxPlacesArgument);
     case Problem::TooManyFields: return "too many fields";
     case Problem::NulByte: return "NUL byte in line";
+    case Problem::TooLong: return "too long";
     case Problem::None:
     case Problem::Blank: break;
   }

@@ -23,6 +23,7 @@ enum class Problem {
   BadPlaces,      // the places
   TooManyFields,  // more than AMOUNT and PLACES on a line
   NulByte,        // a NUL byte anywhere in the line
+  TooLong,        // a line longer than spell reads (input_lines.h)
 };
 
 // The reason that a message gives for a problem.

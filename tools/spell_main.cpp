@@ -2,13 +2,21 @@
 // line by line from standard input.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "library_binding.h"
+#include "program_arguments.h"
 #include "spell_run.h"
 #include "standard_streams.h"
 
+// On Windows the wide entry point, so that the arguments come as the caller
+// gave them (linked with -municode).
+#ifdef _WIN32
+int wmain(int argc, wchar_t **argv) {
+#else
 int main(int argc, char **argv) {
+#endif
   spell::PrepareProcess();
   const spell::Output output{
       [](std::string_view line, std::string &failure) {
@@ -20,7 +28,8 @@ int main(int argc, char **argv) {
       },
   };
 
-  const spell::Options options = spell::ReadOptions(argc, argv);
+  const std::vector<std::string> arguments = spell::ProgramArguments(argc, argv);
+  const spell::Options options = spell::ReadOptions(arguments);
   if (!options.error.empty()) {
     output.message("spell: " + options.error);
     return spell::BadInput;

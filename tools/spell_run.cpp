@@ -45,10 +45,10 @@ int StatusOf(const Outcome &outcome) {
 }
 
 // False when its answer could not be written.
-bool SpellLine(std::string_view line, unsigned long long number, const Speller &speller,
+bool SpellLine(const InputLine &line, unsigned long long number, const Speller &speller,
                const Output &output, Outcome &outcome) {
   Request request;
-  const Problem problem = ReadLineRequest(line, request);
+  const Problem problem = line.tooLong ? Problem::TooLong : ReadLineRequest(line.text, request);
   std::string sentence;
   const std::string where = "spell: line " + std::to_string(number) + ": ";
   if (problem == Problem::None) {
@@ -57,7 +57,10 @@ bool SpellLine(std::string_view line, unsigned long long number, const Speller &
       outcome.noSentence = true;
     }
   } else if (problem != Problem::Blank) {
-    output.message(where + Quoted(LineContent(line)) + ": " + ProblemText(problem));
+    // A line too long was not kept, so it is not shown.
+    const std::string shown =
+        problem == Problem::TooLong ? "" : Quoted(LineContent(line.text)) + ": ";
+    output.message(where + shown + ProblemText(problem));
     outcome.badInput = true;
   }
   return Answer(sentence, output);
@@ -68,34 +71,16 @@ bool SpellLine(std::string_view line, unsigned long long number, const Speller &
 int SpellLines(const ReadChunk &read, const Speller &speller, const Output &output) {
   Outcome outcome;
   unsigned long long number = 0;
-  std::string pending;  // the start of a line whose newline has not come yet
-  char buffer[1 << 16];
-  for (;;) {
-    std::string failure;
-    const std::size_t got = read(buffer, sizeof buffer, failure);
-    if (got == 0 && !failure.empty()) {
-      output.message(CannotRead + failure);
-      return CannotReadOrWrite;
-    }
-    if (got == 0) break;
-    std::string_view chunk(buffer, got);
-    for (std::size_t newline; (newline = chunk.find('\n')) != std::string_view::npos;) {
-      const std::string_view end = chunk.substr(0, newline);
-      bool answered;
-      if (pending.empty()) {
-        answered = SpellLine(end, ++number, speller, output, outcome);
-      } else {
-        pending.append(end);
-        answered = SpellLine(pending, ++number, speller, output, outcome);
-        pending.clear();
-      }
-      if (!answered) return CannotReadOrWrite;
-      chunk.remove_prefix(newline + 1);
-    }
-    pending.append(chunk);
-  }
-  if (!pending.empty() && !SpellLine(pending, ++number, speller, output, outcome))
+  std::string failure;
+  const InputEnd end = ReadLines(
+      read,
+      [&](const InputLine &line) { return SpellLine(line, ++number, speller, output, outcome); },
+      failure);
+  if (end == InputEnd::Stopped) return CannotReadOrWrite;
+  if (end == InputEnd::ReadFailed) {
+    output.message(CannotRead + failure);
     return CannotReadOrWrite;
+  }
   return StatusOf(outcome);
 }
 

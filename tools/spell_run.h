@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "exit_status.h"
+#include "input_lines.h"
 #include "speller.h"
 
 namespace spell {
 
-// Fills the buffer with up to size bytes of input as soon as some are
-// there; 0 at the end of the input, and 0 with the reason in failure when
-// the input cannot be read.
-using ReadChunk = std::function<std::size_t(char *buffer, std::size_t size, std::string &failure)>;
 // Writes one line and its newline, and flushes it: false, with the reason
 // in failure, when that failed.
 using WriteLine = std::function<bool(std::string_view line, std::string &failure)>;
@@ -31,11 +28,12 @@ struct Output {
 };
 
 // Every line of the input gives exactly one output line, in order: the
-// sentence, or an empty line for a blank line, bad input or a null result.
-// The last line counts with or without its newline. The first output line
-// that cannot be written ends the run with a message; so does a failed
-// read, once the lines before it are answered (a line that it cut short
-// is not one: it gets no answer).
+// sentence, or an empty line for a blank line, bad input (a line longer
+// than MaxLineLength among it) or a null result. The last line counts with
+// or without its newline. The first output line that cannot be written
+// ends the run with a message; so does a failed read, once the lines
+// before it are answered (a line that it cut short is not one: it gets no
+// answer).
 int SpellLines(const ReadChunk &read, const Speller &speller, const Output &output);
 
 // AMOUNT [PLACES] from the command line (one or two operands, as

@@ -3,51 +3,82 @@
 
 usage: run_spell_cases.py TABLE PROGRAM...
 
-PROGRAM is the command that starts spell (for the Windows build, wine and
-spell.exe with Wine's environment set by env). Every case is one process;
-cases run a few at a time, since a Windows process under Wine takes long to
-start. Exits 1 when any case fails.
+PROGRAM is the command that starts spell (for the Windows build, the build
+tree's wine-run and spell.exe), its last word the program's file. Every case
+is one process, with LC_ALL=C.UTF-8; cases run a few at a time, since a
+Windows process under Wine takes long to start. Exits 1 when any case fails.
 """
 
 import concurrent.futures
 import json
 import os
 import selectors
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
 PROCESS_TIMEOUT = 120  # seconds for one run of the program
 LINE_TIMEOUT = 60  # seconds to wait for one answer of a dialogue
 WORKERS = 4
+PIECE = 1 << 20  # bytes of a long input made and written at a time
+
+# Wine hands a Linux program's arguments to the Windows program as wide
+# text decoded in the locale's character set: under UTF-8 both builds see
+# the same characters.
+ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
+
+def pieces_of(text):
+    """The bytes of a string of the table, one byte per character; or of a
+    long one written as {"repeat": PIECE, "times": N, "then": REST}: PIECE N
+    times, then REST, made a megabyte or so at a time as they are needed; or
+    of {"utf8": TEXT}: TEXT in UTF-8; or of a list of those, one after the
+    other."""
+    if isinstance(text, list):
+        for piece in text:
+            yield from pieces_of(piece)
+    elif isinstance(text, dict) and "utf8" in text:
+        yield text["utf8"].encode("utf-8")
+    elif isinstance(text, dict):
+        piece = as_bytes(text["repeat"])
+        at_once = max(1, PIECE // max(1, len(piece)))
+        left = text["times"]
+        while left > 0:
+            yield piece * min(at_once, left)
+            left -= at_once
+        yield from pieces_of(text.get("then", ""))
+    else:
+        yield text.encode("latin-1")
 
 
 def as_bytes(text):
-    """A string of the table, one byte per character; or a long one written
-    as {"repeat": PIECE, "times": N, "then": REST}: PIECE N times, then REST;
-    or a list of those, one after the other."""
-    if isinstance(text, list):
-        return b"".join(as_bytes(piece) for piece in text)
-    if isinstance(text, dict):
-        return as_bytes(text["repeat"]) * text["times"] + as_bytes(text.get("then", ""))
-    return text.encode("latin-1")
+    return b"".join(pieces_of(text))
 
 
 def joined_lines(lines):
     return b"".join(as_bytes(line) + b"\n" for line in lines)
 
 
+def input_of(inputs, unterminated):
+    """The pieces of the input lines, each with a newline (the last one
+    without when unterminated)."""
+    for number, line in enumerate(inputs, 1):
+        yield from pieces_of(line)
+        if number < len(inputs) or not unterminated:
+            yield b"\n"
+
+
 def expected_of(case):
-    """(stdin, stdout lines, stderr lines) that a case gives and expects."""
+    """(stdin pieces, stdout lines, stderr lines) that a case gives and
+    expects."""
     if "lines" in case:
         inputs = [row[0] for row in case["lines"]]
-        stdin = joined_lines(inputs)
-        if case.get("unterminated"):
-            stdin = stdin[:-1]
-        return (stdin, [row[1] for row in case["lines"]],
+        return (input_of(inputs, case.get("unterminated")), [row[1] for row in case["lines"]],
                 [row[2] for row in case["lines"] if len(row) > 2])
-    return as_bytes(case.get("stdin", "")), case.get("stdout"), case["stderr"]
+    return pieces_of(case.get("stdin", "")), case.get("stdout"), case["stderr"]
 
 
 def redirected(program, redirect):
@@ -58,21 +89,52 @@ def redirected(program, redirect):
     return ["/bin/sh", "-c", 'exec "$@" ' + redirect, "sh"] + program
 
 
+def start(program, args):
+    return subprocess.Popen(program + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, env=ENVIRONMENT)
+
+
 def run_batch(program, args, stdin, timeout):
-    done = subprocess.run(program + args, input=stdin, capture_output=True, timeout=timeout)
-    return done.returncode, done.stdout, done.stderr
+    """(status, output, error, peak memory in MB) of one run: the input
+    written as it is made, the output read meanwhile."""
+    process = start(program, args)
+    writer = threading.Thread(target=feed, args=(process, stdin, None), daemon=True)
+    writer.start()
+    deadline = time.monotonic() + timeout
+    try:
+        out, err = read_to_end(process, deadline)
+        status, memory = wait_with_usage(process, deadline)
+    except Exception:
+        process.kill()
+        process.wait()
+        raise
+    return status, out, err, memory
+
+
+def wait_with_usage(process, deadline):
+    """The exit status of the program and the most memory that it held, in
+    MB (its peak resident set, with its children's)."""
+    while True:
+        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            process.returncode = os.waitstatus_to_exitcode(status)
+            return process.returncode, usage.ru_maxrss / 1024
+        if time.monotonic() > deadline:
+            raise TimeoutError("the program did not end within its time")
+        time.sleep(0.01)
 
 
 def feed(process, stdin, endless):
-    """Writes stdin, or the piece endless over and over, until the program
-    stops reading."""
+    """Writes the pieces of stdin, or the piece endless over and over, until
+    the program stops reading."""
     try:
         if endless:
             piece = as_bytes(endless) * 4096
             while True:
                 process.stdin.write(piece)
         else:
-            process.stdin.write(stdin)
+            for piece in stdin:
+                process.stdin.write(piece)
         process.stdin.close()
     except (BrokenPipeError, ValueError, OSError):
         pass
@@ -81,8 +143,7 @@ def feed(process, stdin, endless):
 def run_reader_that_stops(program, args, stdin, endless, lines, timeout):
     """Reads the first lines of the program's output and closes its end of
     the pipe, as `spell | head -1` does; the program must then end."""
-    process = subprocess.Popen(program + args, stdin=subprocess.PIPE,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    process = start(program, args)
     writer = threading.Thread(target=feed, args=(process, stdin, endless), daemon=True)
     writer.start()
     selector = selectors.DefaultSelector()
@@ -116,8 +177,7 @@ def read_line(process, selector, deadline):
 
 def run_dialogue(program, args, inputs):
     """Writes one line at a time and reads its answer before the next."""
-    process = subprocess.Popen(program + args, stdin=subprocess.PIPE,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    process = start(program, args)
     selector = selectors.DefaultSelector()
     selector.register(process.stdout, selectors.EVENT_READ)
     answers = b""
@@ -172,17 +232,31 @@ def error_matches(found, expected):
 
 
 def failures_of(case, program, args):
+    if case.get("alone"):
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, os.path.basename(program[-1]))
+            shutil.copy2(program[-1], alone)
+            return run_and_check(case, program[:-1] + [alone], args)
+    return run_and_check(case, program, args)
+
+
+def run_and_check(case, program, args):
     stdin, stdout, stderr = expected_of(case)
     program = redirected(program, case.get("redirect"))
+    args = [as_bytes(arg) for arg in args]
     timeout = case.get("timeout", PROCESS_TIMEOUT)
+    memory = None
     if case.get("dialogue"):
         status, out, err = run_dialogue(program, args, [row[0] for row in case["lines"]])
     elif "reader_stops_after" in case:
         status, out, err = run_reader_that_stops(program, args, stdin, case.get("stdin_endless"),
                                                  case["reader_stops_after"], timeout)
     else:
-        status, out, err = run_batch(program, args, stdin, timeout)
+        status, out, err, memory = run_batch(program, args, stdin, timeout)
     found = []
+    if "max_memory_mb" in case and memory > case["max_memory_mb"]:
+        found.append("%.0f MB of memory at the peak, expected at most %d"
+                     % (memory, case["max_memory_mb"]))
     if status != case["status"]:
         found.append("exit status %d, expected %d" % (status, case["status"]))
     if stdout is not None and out != joined_lines(stdout):

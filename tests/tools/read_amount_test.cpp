@@ -101,7 +101,11 @@ TEST(ReadAmount, TakesNothingButTheWholeText) {
        {"", "+", "-", "+-5", "-+5", "--5", "++5", ".", "e5", "1e", "1e+", "1e5.5", "1,5", " 5",
         "5 ", "\f5", "5\n", "0x", "0X", "0x.", "0xp1", "0x-1", "0x+1", "0xinf", "0xnan", "0x1p",
         "0x1.8p+1.5", "0x0x1", "x1", "1x", "infinit", "infinityy", "inf(1)", "in", "nan(",
-        "nan(-1)", "nan(a b)", "nan(a.b)", "nan)", "nana", "- 5", "5e5e5", "0b101", "1_000"}) {
+        "nan(-1)", "nan(a b)", "nan(a.b)", "nan)", "nana", "- 5", "5e5e5", "0b101", "1_000",
+        // Look-alikes outside ASCII, in UTF-8: fullwidth digits and letters,
+        // the minus sign, a superscript, a no-break space, an accented nan.
+        "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93", "\xE2\x88\x92" "5", "\xEF\xBD\x89nf",
+        "1\xEF\xBD\x85" "5", "5\xC2\xB2", "5\xC2\xA0", "nan(\xC3\xA9)", "\xC3\xA9"}) {
     double value = 12345;
     EXPECT_FALSE(ReadAmount(text, value)) << '"' << text << '"';
     EXPECT_EQ(value, 12345) << "a text that is not taken leaves the amount alone: " << text;

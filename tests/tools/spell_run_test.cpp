@@ -133,18 +133,30 @@ TEST(SpellRun, AFailedWriteEndsTheRunWithAMessageAndStatus4) {
 }
 
 // Lines that arrive in pieces, and lines longer than a read, are the same
-// lines: a huge amount of 200000 digits (infinity), a bad line of as many
-// bytes, CR LF endings and a last line without its newline.
+// lines: the longest line that is read (MaxLineLength bytes, an amount of
+// thousands of digits), alone and with a CR; lines a byte longer, with and
+// without a CR, or with a CR where the longest line would end; a line of
+// 200000 bytes; a bad line, CR LF endings and a last line without its
+// newline. A line too long is bad input, answered with an empty line, and
+// the lines after it are answered.
 TEST(SpellLines, LinesDoNotDependOnHowTheInputArrives) {
-  const std::string digits(200000, '9');
-  const std::string input = "1 0\r\n" + digits + " 0\n" + digits + "x 0\n\n13\n2.5 1";
+  const std::string longest = "0." + std::string(MaxLineLength - 4, '3') + " 2";
+  const std::string longer = "0." + std::string(MaxLineLength - 3, '3') + " 2";
+  const std::string input = "1 0\r\n" + longest + "\n" + longest + "\r\n" + longer + "\n" +
+                            longer + "\r\n" + longest + "\rx\n" + std::string(200000, '9') +
+                            " 0\nx 0\n13\n2.5 1";
+  const std::string thirds = "zero and 33 / 100";
   const Outcome whole = SpellInput(input, input.size());
-  EXPECT_EQ(whole.sentences,
-            (std::vector<std::string>{"one", "", "", "", "", "two and 5 / 10"}));
-  ASSERT_EQ(whole.messages.size(), 2u);
-  EXPECT_EQ(whole.messages[0], "spell: line 3: \"" + std::string(80, '9') + "...\": not a number");
+  EXPECT_EQ(whole.sentences, (std::vector<std::string>{"one", thirds, thirds, "", "", "", "",
+                                                       "", "", "two and 5 / 10"}));
+  EXPECT_EQ(whole.messages,
+            (std::vector<std::string>{
+                "spell: line 4: too long", "spell: line 5: too long", "spell: line 6: too long",
+                "spell: line 7: too long", "spell: line 8: \"x 0\": not a number",
+                "spell: line 9: the library could not allocate the sentence"}));
   EXPECT_EQ(whole.status, NoSentence);
-  for (std::size_t chunk : {1, 2, 3, 7, 4096, 65536}) {
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                            MaxLineLength, MaxLineLength + 1, std::size_t{65536}}) {
     const Outcome pieces = SpellInput(input, chunk);
     EXPECT_EQ(pieces.sentences, whole.sentences) << chunk << " bytes at a time";
     EXPECT_EQ(pieces.messages, whole.messages) << chunk << " bytes at a time";
