@@ -38,6 +38,9 @@ VersionFunction VersionExport();                           // RoriravedevVersion
 // there (once; null, with the reason in `problem`, when it cannot be).
 const std::wstring &LibraryPath();
 HMODULE LibraryModule(std::string &problem);
+// The DLL's export of that name; null, with the reason in `problem`, when
+// it cannot be had.
+void *FindNamed(const char *name, std::string &problem);
 #endif
 
 }  // namespace roriravedev::host
