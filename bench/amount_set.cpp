@@ -1,6 +1,7 @@
 #include "amount_set.h"
 
 #include <algorithm>
+#include <charconv>
 #include <random>
 
 #include "library_exports.h"
@@ -15,6 +16,15 @@ std::u16string WideSentence(double value, roriravedev_uint places) {
   GlobalUnlock(block);
   GlobalFree(block);
   return sentence;
+}
+
+// The value in fixed notation with `places` decimals, correctly rounded: for
+// a cheque amount "W.cc", the figures that the double was read from.
+std::basic_string<roriravedev_utf16> Figures(double value, roriravedev_uint places) {
+  char text[64];
+  const std::to_chars_result printed = std::to_chars(
+      text, text + sizeof text, value, std::chars_format::fixed, static_cast<int>(places));
+  return std::basic_string<roriravedev_utf16>(text, printed.ptr);
 }
 
 std::vector<BenchAmount> MakeAmountSet() {
@@ -39,7 +49,10 @@ std::vector<BenchAmount> MakeAmountSet() {
     amounts.push_back(amount);
   }
   std::shuffle(amounts.begin(), amounts.end(), random);
-  for (BenchAmount &amount : amounts) amount.sentence = WideSentence(amount.value, amount.places);
+  for (BenchAmount &amount : amounts) {
+    amount.sentence = WideSentence(amount.value, amount.places);
+    amount.figures = Figures(amount.value, amount.places);
+  }
   return amounts;
 }
 

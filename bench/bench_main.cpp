@@ -1,11 +1,13 @@
 // The benchmark program. scripts/bench runs it three ways:
 //   roriravedev_bench [Google Benchmark options]  times every contender
-//   roriravedev_bench --callgrind PASSES [narrow] calls the wide (or the
-//       narrow) export over the set PASSES times with nothing else, for
-//       callgrind's count of instructions per call
+//   roriravedev_bench --callgrind PASSES [narrow|decimal] calls the wide
+//       (or the narrow, or the decimal wide) export over the set PASSES
+//       times with nothing else, for callgrind's count of instructions per
+//       call
 //   roriravedev_bench --check                     checks that the contenders
-//       spell the same amounts: the narrow text is the wide one, and ICU's
-//       words for each whole part are ours
+//       spell the same amounts: the narrow text and the decimal export's
+//       text of the figures are the wide one, and ICU's words for each
+//       whole part are ours
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
@@ -32,6 +34,16 @@ namespace {
 
 std::string AsciiOf(const std::u16string &text) { return std::string(text.begin(), text.end()); }
 
+// The block's text, the block freed; "<null>" for none.
+template <typename Unit>
+std::string TakeText(roriravedev_block block) {
+  if (block == nullptr) return "<null>";
+  const std::basic_string<Unit> text(static_cast<const Unit *>(GlobalLock(block)));
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return std::string(text.begin(), text.end());
+}
+
 int CheckSet() {
   UErrorCode status = U_ZERO_ERROR;
   icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
@@ -41,9 +53,9 @@ int CheckSet() {
   }
   int wrong = 0;
   for (const BenchAmount &amount : AmountSet()) {
-    roriravedev_block block = host::NarrowExport()(amount.value, amount.places, 0);
-    const std::string narrow = block ? static_cast<const char *>(GlobalLock(block)) : "<null>";
-    if (block) GlobalUnlock(block), GlobalFree(block);
+    const std::string narrow = TakeText<char>(host::NarrowExport()(amount.value, amount.places, 0));
+    const std::string decimal = TakeText<char16_t>(
+        host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0));
 
     icu::UnicodeString icuText;
     spellout.format(static_cast<int64_t>(amount.wholePart), icuText);
@@ -52,23 +64,42 @@ int CheckSet() {
     const std::string ours = AsciiOf(amount.sentence);
     const std::string words = amount.places == 0 ? ours : ours.substr(0, ours.find(" and "));
 
-    if (ours.empty() || narrow != ours || words != icuWords) {
+    if (ours.empty() || narrow != ours || decimal != ours || words != icuWords) {
       if (++wrong <= 10)
-        std::fprintf(stderr, "roriravedev_bench: %.17g places %u: \"%s\", narrow \"%s\", ICU \"%s\"\n",
-                     amount.value, amount.places, ours.c_str(), narrow.c_str(), icuWords.c_str());
+        std::fprintf(stderr,
+                     "roriravedev_bench: %.17g places %u: \"%s\", narrow \"%s\", decimal of "
+                     "\"%s\" \"%s\", ICU \"%s\"\n",
+                     amount.value, amount.places, ours.c_str(), narrow.c_str(),
+                     AsciiOf(amount.figures).c_str(), decimal.c_str(), icuWords.c_str());
     }
   }
   if (wrong == 0) std::printf("roriravedev_bench: %zu amounts, contenders agree\n", AmountSet().size());
   return wrong == 0 ? 0 : 1;
 }
 
-int CountCalls(long passes, roriravedev_translate_function translate) {
+// `call` makes the block of one amount.
+template <typename Call>
+int CountCalls(long passes, Call call) {
   const std::vector<BenchAmount> &amounts = AmountSet();  // warms up on every amount
   CALLGRIND_ZERO_STATS;
   for (long pass = 0; pass < passes; ++pass)
-    for (const BenchAmount &amount : amounts) GlobalFree(translate(amount.value, amount.places, 0));
+    for (const BenchAmount &amount : amounts) GlobalFree(call(amount));
   std::printf("%ld\n", passes * static_cast<long>(amounts.size()));
   return 0;
+}
+
+int CountCalls(long passes, const char *which) {
+  if (std::strcmp(which, "decimal") == 0) {
+    const roriravedev_decimal_unicode_function translate = host::DecimalWideExport();
+    return CountCalls(passes, [translate](const BenchAmount &amount) {
+      return translate(amount.figures.c_str(), amount.places, 0);
+    });
+  }
+  const roriravedev_translate_function translate =
+      std::strcmp(which, "narrow") == 0 ? host::NarrowExport() : host::WideExport();
+  return CountCalls(passes, [translate](const BenchAmount &amount) {
+    return translate(amount.value, amount.places, 0);
+  });
 }
 
 void RegisterContenders() {
@@ -83,6 +114,7 @@ void RegisterContenders() {
   wide->UseRealTime();
   floor->UseRealTime();
   benchmark::RegisterBenchmark("narrow", Narrow)->UseRealTime();
+  benchmark::RegisterBenchmark("decimal_wide", DecimalWide)->UseRealTime();
   benchmark::RegisterBenchmark("icu", Icu)->UseRealTime();
 }
 
@@ -92,11 +124,8 @@ void RegisterContenders() {
 int main(int argc, char **argv) {
   using namespace roriravedev::bench;
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckSet();
-  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0) {
-    const bool narrow = argc == 4 && std::strcmp(argv[3], "narrow") == 0;
-    return CountCalls(std::strtol(argv[2], nullptr, 10),
-                      narrow ? roriravedev::host::NarrowExport() : roriravedev::host::WideExport());
-  }
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0)
+    return CountCalls(std::strtol(argv[2], nullptr, 10), argc == 4 ? argv[3] : "wide");
   AmountSet();
   RegisterContenders();
   benchmark::Initialize(&argc, argv);

@@ -19,24 +19,38 @@ std::size_t FirstIndex(const benchmark::State &state) {
   return static_cast<std::size_t>(state.thread_index()) * 997 % AmountCount;
 }
 
-template <typename Unit>
-void HostCalls(benchmark::State &state, roriravedev_translate_function translate) {
+// `call` makes the block of one amount.
+template <typename Unit, typename Call>
+void HostCalls(benchmark::State &state, Call call) {
   const std::vector<BenchAmount> &amounts = AmountSet();
   std::size_t i = FirstIndex(state);
   for (auto _ : state) {
-    const BenchAmount &amount = amounts[i];
-    roriravedev_block block = translate(amount.value, amount.places, 0);
+    roriravedev_block block = call(amounts[i]);
     benchmark::DoNotOptimize(ReadText<Unit>(block));
     GlobalFree(block);
     if (++i == AmountCount) i = 0;
   }
 }
 
+template <typename Unit>
+void DoubleCalls(benchmark::State &state, roriravedev_translate_function translate) {
+  HostCalls<Unit>(state, [translate](const BenchAmount &amount) {
+    return translate(amount.value, amount.places, 0);
+  });
+}
+
 }  // namespace
 
-void Wide(benchmark::State &state) { HostCalls<char16_t>(state, host::WideExport()); }
+void Wide(benchmark::State &state) { DoubleCalls<char16_t>(state, host::WideExport()); }
 
-void Narrow(benchmark::State &state) { HostCalls<char>(state, host::NarrowExport()); }
+void Narrow(benchmark::State &state) { DoubleCalls<char>(state, host::NarrowExport()); }
+
+void DecimalWide(benchmark::State &state) {
+  const roriravedev_decimal_unicode_function translate = host::DecimalWideExport();
+  HostCalls<char16_t>(state, [translate](const BenchAmount &amount) {
+    return translate(amount.figures.c_str(), amount.places, 0);
+  });
+}
 
 void Icu(benchmark::State &state) {
   const std::vector<BenchAmount> &amounts = AmountSet();

@@ -11,6 +11,8 @@ namespace roriravedev::bench {
 void Wide(benchmark::State &state);
 // The same with the narrow export.
 void Narrow(benchmark::State &state);
+// The same with the decimal wide export, given the amount's figures.
+void DecimalWide(benchmark::State &state);
 // ICU's en-US spellout of the same whole parts into an icu::UnicodeString.
 void Icu(benchmark::State &state);
 // The floor of the contract: a zeroed block of the sentence's size, the

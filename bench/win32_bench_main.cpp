@@ -3,7 +3,8 @@
 // contract. scripts/bench --win32 runs it under Wine two ways:
 //   roriravedev_bench_win32 --check      checks that the contenders spell
 //       the same amounts: each export's text and block size are its
-//       floor's, and the narrow text is the wide one
+//       floor's (the wide floor's for the decimal wide export, given the
+//       figures), and the narrow text is the wide one
 //   roriravedev_bench_win32 [--rounds N] [--passes N]  times them and
 //       prints ns per call of every round as JSON
 #include <cstdio>
@@ -37,11 +38,9 @@ std::basic_string<Unit> TakeText(HGLOBAL block, SIZE_T &size) {
 // The export's text and block are the floor's, and the floor's text is the
 // expected one.
 template <typename Unit>
-bool SameAsFloor(roriravedev_translate_function translate, HGLOBAL floorBlock,
-                 const std::basic_string<Unit> &expected, const BenchAmount &amount) {
+bool SameAsFloor(HGLOBAL oursBlock, HGLOBAL floorBlock, const std::basic_string<Unit> &expected) {
   SIZE_T oursSize = 0, floorSize = 0;
-  const std::basic_string<Unit> ours =
-      TakeText<Unit>(translate(amount.value, amount.places, 0), oursSize);
+  const std::basic_string<Unit> ours = TakeText<Unit>(oursBlock, oursSize);
   const std::basic_string<Unit> floor = TakeText<Unit>(floorBlock, floorSize);
   return ours == expected && floor == expected && oursSize == floorSize;
 }
@@ -52,11 +51,17 @@ int CheckContenders() {
     const BenchAmount &amount = AmountSet()[i];
     const bool agree =
         !amount.sentence.empty() &&
-        SameAsFloor<char16_t>(host::WideExport(), WideFloorBlock(i), amount.sentence, amount) &&
-        SameAsFloor<char>(host::NarrowExport(), NarrowFloorBlock(i), NarrowSentence(i), amount);
+        SameAsFloor<char16_t>(host::WideExport()(amount.value, amount.places, 0),
+                              WideFloorBlock(i), amount.sentence) &&
+        SameAsFloor<char>(host::NarrowExport()(amount.value, amount.places, 0),
+                          NarrowFloorBlock(i), NarrowSentence(i)) &&
+        SameAsFloor<char16_t>(host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0),
+                              WideFloorBlock(i), amount.sentence);
     if (!agree && ++wrong <= 10)
-      std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u: \"%s\" differs\n",
-                   amount.value, amount.places, NarrowSentence(i).c_str());
+      std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u (\"%s\"): \"%s\" differs\n",
+                   amount.value, amount.places,
+                   std::string(amount.figures.begin(), amount.figures.end()).c_str(),
+                   NarrowSentence(i).c_str());
   }
   if (wrong == 0) std::printf("roriravedev_bench_win32: %zu amounts, contenders agree\n", AmountCount);
   return wrong == 0 ? 0 : 1;

@@ -14,15 +14,23 @@ namespace {
 volatile std::size_t readUnits = 0;
 
 template <typename Unit>
-void HostCall(roriravedev_translate_function translate, std::size_t index) {
-  const BenchAmount &amount = AmountSet()[index];
-  HGLOBAL block = translate(amount.value, amount.places, 0);
+void HostRead(HGLOBAL block) {
   readUnits = readUnits + ReadText<Unit>(block);
   GlobalFree(block);
 }
 
+template <typename Unit>
+void HostCall(roriravedev_translate_function translate, std::size_t index) {
+  const BenchAmount &amount = AmountSet()[index];
+  HostRead<Unit>(translate(amount.value, amount.places, 0));
+}
+
 void WideExportCall(std::size_t index) { HostCall<char16_t>(host::WideExport(), index); }
 void NarrowExportCall(std::size_t index) { HostCall<char>(host::NarrowExport(), index); }
+void DecimalWideExportCall(std::size_t index) {
+  const BenchAmount &amount = AmountSet()[index];
+  HostRead<char16_t>(host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0));
+}
 void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
 void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }
 
@@ -47,6 +55,7 @@ const NamedContender Win32Contenders[Win32ContenderCount] = {
     {"narrow", &NarrowExportCall},
     {"wide_floor", &WideFloorCall},
     {"narrow_floor", &NarrowFloorCall},
+    {"decimal_wide", &DecimalWideExportCall},
 };
 
 const std::string &NarrowSentence(std::size_t index) {

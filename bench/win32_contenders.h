@@ -1,8 +1,10 @@
 // The contenders of the Windows benchmark, each one call for one amount of
-// the set: the DLL's two exports, each call followed by what a host does
-// (lock, read to the terminator, unlock, GlobalFree), and the Windows floor
-// of each: a global block of the size that the export hands out, moveable
-// and zeroed, locked, the sentence copied in, unlocked and freed.
+// the set: the DLL's two double exports and its decimal wide export (given
+// the amount's figures), each call followed by what a host does (lock, read
+// to the terminator, unlock, GlobalFree), and the Windows floor of the
+// double exports: a global block of the size that the export hands out,
+// moveable and zeroed, locked, the sentence copied in, unlocked and freed
+// (the decimal wide export's block is the wide one's).
 #ifndef RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 #define RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 
@@ -21,8 +23,8 @@ struct NamedContender {
   Contender call;
 };
 
-// wide, narrow, wide_floor and narrow_floor, in that order.
-constexpr std::size_t Win32ContenderCount = 4;
+// wide, narrow, wide_floor, narrow_floor and decimal_wide, in that order.
+constexpr std::size_t Win32ContenderCount = 5;
 extern const NamedContender Win32Contenders[Win32ContenderCount];
 
 // The narrow sentence that the narrow floor copies: the wide one's units

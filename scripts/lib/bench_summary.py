@@ -2,10 +2,12 @@
 writes them as JSON. Goals are aims, not gates: a figure short of its goal
 is printed as such, and nothing fails.
 
-  bench_summary.py BENCHMARK_JSON CALLGRIND_WIDE WIDE_CALLS CALLGRIND_NARROW NARROW_CALLS SUMMARY
+  bench_summary.py BENCHMARK_JSON CALLGRIND_WIDE WIDE_CALLS CALLGRIND_NARROW NARROW_CALLS
+                   CALLGRIND_DECIMAL DECIMAL_CALLS SUMMARY
       the native run: Google Benchmark's JSON; callgrind's output for the
       wide export and the number of calls it saw; the same for the narrow
-      export; and the summary file to write.
+      export and for the decimal wide export; and the summary file to
+      write.
   bench_summary.py --win32 PROGRAM_JSON SUMMARY
       the Windows run: what roriravedev_bench_win32 printed (ns per call of
       every round), and the summary file to write.
@@ -17,7 +19,11 @@ so ideal scaling divides the one-thread figure by n; the scaling is the
 fraction of that ideal reached.
 
 Windows: each contender's figure is its best round (the one least disturbed
-by the rest of the machine); the median of the rounds is kept beside it."""
+by the rest of the machine); the median of the rounds is kept beside it.
+
+Both: the decimal wide export, given the figures that a host prints, is
+set against the wide double export over the same amounts (decimal / wide),
+with the goal that it costs no more."""
 
 import json
 import os
@@ -33,10 +39,13 @@ GOALS = {
     "callgrind_instructions_per_wide_call": ("at most", 450.0),
     "callgrind_instructions_per_narrow_call": ("at most", 500.0),
     "scaling_of_floor": ("at least", 0.9),
+    "decimal_over_wide": ("at most", 1.0),
+    "callgrind_decimal_over_wide": ("at most", 1.0),
 }
 WIN32_GOALS = {
     "wide_over_floor": ("at most", 1.5),
     "narrow_over_floor": ("at most", 1.6),
+    "decimal_over_wide": ("at most", 1.0),
 }
 
 
@@ -91,9 +100,10 @@ def instructions(path):
 
 
 def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
-           summary_json):
+           callgrind_decimal, decimal_calls, summary_json):
     context, t = medians(benchmark_json)
-    wide, narrow, icu, floor = (t[(n, 1)] for n in ("wide", "narrow", "icu", "floor"))
+    wide, narrow, decimal, icu, floor = (
+        t[(n, 1)] for n in ("wide", "narrow", "decimal_wide", "icu", "floor"))
     threads = sorted(n for (name, n) in t if name == "wide")
     top = threads[-1]
 
@@ -102,10 +112,13 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
 
     ir_per_call = instructions(callgrind_wide) / int(wide_calls)
     narrow_ir_per_call = instructions(callgrind_narrow) / int(narrow_calls)
+    decimal_ir_per_call = instructions(callgrind_decimal) / int(decimal_calls)
     summary = {
-        "ns_per_call": {"wide": wide, "narrow": narrow, "icu": icu, "floor": floor},
+        "ns_per_call": {"wide": wide, "narrow": narrow, "decimal_wide": decimal, "icu": icu,
+                        "floor": floor},
         "icu_over_ours": icu / wide,
         "ours_over_floor": wide / floor,
+        "decimal_over_wide": decimal / wide,
         "threads": {
             str(n): {
                 "wide_ns_per_call": t[("wide", n)],
@@ -119,6 +132,8 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
         "scaling_of_floor": scaling("wide", top) / scaling("floor", top),
         "callgrind_instructions_per_wide_call": ir_per_call,
         "callgrind_instructions_per_narrow_call": narrow_ir_per_call,
+        "callgrind_instructions_per_decimal_call": decimal_ir_per_call,
+        "callgrind_decimal_over_wide": decimal_ir_per_call / ir_per_call,
     }
     summary.update(goal_fields(GOALS, summary))
     summary["machine"] = {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")}
@@ -133,10 +148,12 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     print("ns per call (median, real time, one thread)")
     print(f"  wide export, host reads and frees  {wide:9.1f}")
     print(f"  narrow export, the same            {narrow:9.1f}")
+    print(f"  decimal wide export, the same      {decimal:9.1f}")
     print(f"  ICU en-US spellout, whole part     {icu:9.1f}")
     print(f"  floor: calloc, copy, free          {floor:9.1f}")
     print(f"ICU / ours   {icu / wide:6.2f}   {goal('icu_over_ours')}")
     print(f"ours / floor {wide / floor:6.2f}   {goal('ours_over_floor')}")
+    print(f"decimal / wide {decimal / wide:4.2f}   {goal('decimal_over_wide')}")
     print("threads   wide ns/call  scaling   floor ns/call  scaling")
     for n in threads:
         print(f"  {n:2d}      {t[('wide', n)]:9.1f}   {scaling('wide', n):6.2f}"
@@ -148,6 +165,9 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
           f"{goal('callgrind_instructions_per_wide_call')}")
     print(f"callgrind: {narrow_ir_per_call:.0f} instructions per call of the narrow export "
           f"{goal('callgrind_instructions_per_narrow_call')}")
+    print(f"callgrind: {decimal_ir_per_call:.0f} instructions per call of the decimal wide export, "
+          f"{summary['callgrind_decimal_over_wide']:.2f} of the wide one's "
+          f"{goal('callgrind_decimal_over_wide')}")
     print(f"written: {benchmark_json}, {summary_json}")
 
 
@@ -161,6 +181,7 @@ def win32(program_json, summary_json):
         "median_ns_per_call": {name: statistics.median(figures) for name, figures in rounds.items()},
         "wide_over_floor": best["wide"] / best["wide_floor"],
         "narrow_over_floor": best["narrow"] / best["narrow_floor"],
+        "decimal_over_wide": best["decimal_wide"] / best["wide"],
         "amounts": run["amounts"],
         "rounds": run["rounds"],
         "calls_per_round": run["amounts"] * run["passes"],
@@ -178,17 +199,20 @@ def win32(program_json, summary_json):
     for name, label in (("wide", "wide export, host reads and frees"),
                         ("wide_floor", "floor: GlobalAlloc 2(n + 1), copy, free"),
                         ("narrow", "narrow export, the same"),
-                        ("narrow_floor", "floor: GlobalAlloc 2n + 1, copy, free")):
+                        ("narrow_floor", "floor: GlobalAlloc 2n + 1, copy, free"),
+                        ("decimal_wide", "decimal wide export, the same")):
         print(f"  {label:40s} {best[name]:8.1f}   ({median[name]:.1f})")
-    for name, label in (("wide_over_floor", "wide"), ("narrow_over_floor", "narrow")):
-        print(f"ours / floor, {label:6s} {summary[name]:6.2f}   {beside(WIN32_GOALS, name, summary[name])}")
+    for name, label in (("wide_over_floor", "ours / floor, wide  "),
+                        ("narrow_over_floor", "ours / floor, narrow"),
+                        ("decimal_over_wide", "decimal / wide      ")):
+        print(f"{label} {summary[name]:6.2f}   {beside(WIN32_GOALS, name, summary[name])}")
     print(f"written: {program_json}, {summary_json}")
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--win32":
         win32(*sys.argv[2:])
-    elif len(sys.argv) == 7:
+    elif len(sys.argv) == 9:
         native(*sys.argv[1:])
     else:
         raise SystemExit(__doc__)

@@ -47,35 +47,16 @@ struct Call {
 };
 
 struct Answer {
-  std::string sentence;  // "<null>" for a null handle
+  std::string sentence;  // "<null>" for a null handle; what is wrong with the block before it
   unsigned long error;   // the error value after the call
   int errnoAfter;        // errno after the call (on Windows never touched)
-  std::string problems;  // what is wrong with the block, if anything
 };
-
-// The block's text, checked to be exactly `bytesPerUnit` times its length
-// plus a terminator, returned unlocked; then freed.
-std::string TakeExactText(roriravedev_block block, std::size_t unit, std::string &problems) {
-  if ((GlobalFlags(block) & RORIRAVEDEV_GMEM_LOCKCOUNT) != 0) problems += "<returned locked>";
-  const std::size_t size = GlobalSize(block);
-  const auto *bytes = static_cast<const unsigned char *>(GlobalLock(block));
-  std::string text;
-  for (std::size_t i = 0; i + unit <= size; i += unit) {
-    const unsigned value = unit == 1 ? bytes[i] : bytes[i] | bytes[i + 1] << 8;
-    if (value == 0) break;
-    text += value < 0x80 ? static_cast<char>(value) : '?';
-  }
-  if (size != (text.size() + 1) * unit) problems += "<" + std::to_string(size) + " bytes>";
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return text;
-}
 
 Answer Narrow(const Call &call) {
   SetHostError();
   roriravedev_block block = host::DecimalNarrowExport()(call.text.c_str(), call.places, call.reserved);
-  Answer answer{"<null>", ErrorValue(), errno, ""};
-  if (block != nullptr) answer.sentence = TakeExactText(block, 1, answer.problems);
+  Answer answer{"", ErrorValue(), errno};
+  answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Narrow);
   return answer;
 }
 
@@ -84,8 +65,8 @@ Answer Wide(const Call &call) {
   SetHostError();
   roriravedev_block block = host::DecimalWideExport()(
       reinterpret_cast<const roriravedev_utf16 *>(text.c_str()), call.places, call.reserved);
-  Answer answer{"<null>", ErrorValue(), errno, ""};
-  if (block != nullptr) answer.sentence = TakeExactText(block, 2, answer.problems);
+  Answer answer{"", ErrorValue(), errno};
+  answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Wide);
   return answer;
 }
 
@@ -93,7 +74,6 @@ void ExpectAnswer(const Answer &answer, const char *sentence, const Call &call,
                   const char *width) {
   SCOPED_TRACE(testing::Message() << width << " \"" << call.text << "\" places " << call.places
                                   << " reserved " << call.reserved);
-  EXPECT_EQ(answer.problems, "");
   if (sentence == Refused) {
     EXPECT_EQ(answer.sentence, "<null>");
     EXPECT_EQ(answer.error, static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));

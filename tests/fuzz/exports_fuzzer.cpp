@@ -1,9 +1,12 @@
-// libFuzzer target over the raw input of a call: 8 bytes of the amount's bit
-// pattern, 4 of places, 4 of reserved (little-endian; a shorter input is
-// padded with zero bytes). For every input both exports must give a block
-// that keeps its contract, the sentence must have its documented form, and
-// the narrow text must equal the wide one byte for byte. Any breach aborts,
-// so that libFuzzer keeps the input.
+// libFuzzer target over the raw input of the calls: 8 bytes of the amount's
+// bit pattern, 4 of places, 4 of reserved (little-endian; a shorter input is
+// padded with zero bytes), then the bytes of an amount text (none: the empty
+// text). For every input both double exports must give a block that keeps
+// its contract, the sentence must have its documented form, and the narrow
+// text must equal the wide one byte for byte; the decimal exports, given
+// the text with the same places and reserved, must refuse it or spell
+// exactly what it reads (decimal_checks.h). Any breach aborts, so that
+// libFuzzer keeps the input.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "decimal_checks.h"
 #include "sentence_form.h"
 #include "windows_types.h"
 
@@ -55,11 +59,15 @@ void CheckNarrow(const Call &call, HGLOBAL block, const std::string &wide) {
   if (narrow != wide) Fail(call, "narrow export", "\"" + narrow + "\", not the wide text");
 }
 
+// The bytes of the double exports' call; the amount text follows them.
+constexpr std::size_t CallBytes = 16;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  std::uint8_t raw[16] = {};
-  std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
+  const std::size_t callSize = size < CallBytes ? size : CallBytes;
+  std::uint8_t raw[CallBytes] = {};
+  std::memcpy(raw, data, callSize);
   Call call;
   std::memcpy(&call.value, raw, 8);
   std::memcpy(&call.places, raw + 8, 4);
@@ -79,5 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   GlobalFree(other);
 
   CheckNarrow(call, TranslateNumberToWords(call.value, call.places, call.reserved), sentence);
+
+  // An input of the call alone gives the empty text, which is refused.
+  roriravedev::test::CheckDecimalExports(data + callSize, size - callSize, call.places,
+                                         call.reserved);
   return 0;
 }

@@ -1,11 +1,12 @@
 // Reading a result block as the tests compare it: one reader per text width
-// (host/read_block_text.h), and a reader of the narrow block that checks its
-// contract too.
+// (host/read_block_text.h), and readers that check the blocks' contracts
+// too: the narrow double export's, and the decimal exports' exact blocks.
 #ifndef RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 #define RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 
 #include <string>
 
+#include "library_exports.h"
 #include "roriravedev.h"
 
 namespace roriravedev::test {
@@ -30,6 +31,11 @@ std::string TakeNarrowBlockText(roriravedev_block block);
 // can be: what is wrong, in angle brackets, before the text. It reports no
 // test failure of its own, so any thread may call it.
 std::string TakeCheckedNarrowBlockText(roriravedev_block block);
+
+// The same for a block of the decimal exports, which holds exactly the text
+// and its terminator: n + 1 bytes for the narrow width, (n + 1) * 2 for the
+// wide one, every unit of the text ASCII.
+std::string TakeCheckedExactBlockText(roriravedev_block block, host::TextWidth width);
 
 }  // namespace roriravedev::test
 

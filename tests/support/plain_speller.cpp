@@ -1,6 +1,7 @@
 #include "plain_speller.h"
 
 #include <array>
+#include <string>
 
 namespace roriravedev::test {
 namespace {
@@ -61,32 +62,47 @@ const std::string &PlainScaleWord(unsigned index) {
   return scales[index];
 }
 
-std::string PlainWholeWords(std::uint64_t n) {
-  if (n == 0) return "zero";
-  // The groups of three digits, least significant first.
-  unsigned groups[PlainScaleCount];
-  unsigned count = 0;
-  for (; n != 0; n /= 1000) groups[count++] = static_cast<unsigned>(n % 1000);
+std::string PlainDigitWords(const std::string &digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return "zero";
+  const std::size_t count = digits.size() - first;
+  // The groups of three digits from the most significant one, which holds
+  // what the others leave over; group g from the right has scale word g.
+  const std::size_t groups = (count + 2) / 3;
+  std::size_t at = first;
   std::string words;
-  for (unsigned g = count; g-- > 0;) {
-    if (groups[g] == 0) continue;
+  for (std::size_t g = groups; g-- > 0;) {
+    const std::size_t width = g + 1 == groups ? count - 3 * (groups - 1) : 3;
+    unsigned group = 0;
+    for (std::size_t end = at + width; at < end; ++at)
+      group = group * 10 + static_cast<unsigned>(digits[at] - '0');
+    if (group == 0) continue;
     if (!words.empty()) words += ' ';
-    words += PlainGroupWords(groups[g]) + PlainScaleWord(g);
+    words += PlainGroupWords(group) + PlainScaleWord(static_cast<unsigned>(g));
   }
   return words;
 }
 
+std::string PlainWholeWords(std::uint64_t n) { return PlainDigitWords(std::to_string(n)); }
+
+std::string PlainDigitSentence(const std::string &whole, const std::string &fraction,
+                               unsigned places, bool negative) {
+  const bool zeroFraction = fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero = whole.find_first_not_of('0') == std::string::npos && zeroFraction;
+  std::string sentence = negative && !zero ? "negative " : "";
+  sentence += PlainDigitWords(whole);
+  if (places == 0) return sentence;
+  std::string digits = fraction + std::string(places - fraction.size(), '0');
+  if (zeroFraction) digits = std::string(places, 'x');
+  return sentence + " and " + digits + " / 1" + std::string(places, '0');
+}
+
 std::string PlainDecimalSentence(std::uint64_t k, unsigned places, bool negated) {
   const std::uint64_t scale = PowerOfTen(places);
-  std::string sentence = negated && k != 0 ? "negative " : "";
-  sentence += PlainWholeWords(k / scale);
-  if (places == 0) return sentence;
-  std::string digits(places, 'x');
-  if (k % scale != 0) {
-    std::uint64_t fraction = k % scale;
-    for (unsigned i = places; i-- > 0; fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
-  }
-  return sentence + " and " + digits + " / 1" + std::string(places, '0');
+  std::string fraction(places, '0');
+  std::uint64_t rest = k % scale;
+  for (unsigned i = places; i-- > 0; rest /= 10) fraction[i] = static_cast<char>('0' + rest % 10);
+  return PlainDigitSentence(std::to_string(k / scale), fraction, places, negated);
 }
 
 }  // namespace roriravedev::test

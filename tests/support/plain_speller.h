@@ -1,7 +1,7 @@
-// A plain speller of whole numbers over 64-bit integers, written for the
-// checks apart from the library: its own words, its own digit loop. It knows
-// nothing of doubles; what it spells is the exact decimal reading of an
-// integer.
+// A plain speller of amounts, written for the checks apart from the
+// library: its own words, its own digit loop. It knows nothing of doubles:
+// it spells the exact decimal reading of a string of digits (whole parts of
+// up to 39 digits, all 13 groups) or of a 64-bit integer.
 #ifndef RORIRAVEDEV_TESTS_PLAIN_SPELLER_H
 #define RORIRAVEDEV_TESTS_PLAIN_SPELLER_H
 
@@ -21,8 +21,27 @@ const std::string &PlainGroupWords(unsigned n);
 // but the first starts with its space.
 const std::string &PlainScaleWord(unsigned index);
 
+// The most digits of a whole part, leading zeros not counted: three for
+// each scale word.
+constexpr std::size_t PlainMaxWholeDigits = 3 * PlainScaleCount;
+
+// The words of a whole number written as its decimal digits, the most
+// significant first ("1234"): leading zeros are allowed, and "zero" is the
+// words of no digit or of zeros only. At most PlainMaxWholeDigits digits
+// once the leading zeros are dropped.
+std::string PlainDigitWords(const std::string &digits);
+
 // The words of a whole number, "zero" for 0.
 std::string PlainWholeWords(std::uint64_t n);
+
+// The sentence of an amount read exactly from its digits: the whole part
+// `whole` in words (as PlainDigitWords reads it); for places above 0,
+// " and ", the digits of `fraction` (at most places of them, the first
+// after the point first) padded with "0" on the right to places digits, or
+// places times "x" when they are all 0, then " / 1" and places zeros. With
+// `negative`, "negative " before it, unless the amount is zero.
+std::string PlainDigitSentence(const std::string &whole, const std::string &fraction,
+                               unsigned places, bool negative);
 
 // The sentence for k / 10^places read exactly (places at most 10): the
 // whole part k div 10^places in words; for places above 0, " and ", the
