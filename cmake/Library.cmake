@@ -47,6 +47,7 @@ if(WIN32)
   # would name the export table's module (cmake/ExportDefinitions.cmake).
   # Those for hosts come from cmake/ImportLibraries.cmake.
   add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
+    exports/private_memcpy.cpp
     ${RORIRAVEDEV_LINK_DEF})
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
   # No C runtime start-up code: the DLL's entry is its own DllMain. The

@@ -1,10 +1,15 @@
-// What every export hands back to the host exactly as it found it, on every
-// path, a null handle included: the floating-point environment (see
-// fpu_guard.h) and errno, and on Windows the thread's last-error value. The
-// library reports nothing through either: the math library may set errno
-// (EDOM for an infinite amount's remainder), a failing allocation sets both,
-// and GlobalUnlock sets the last error to NO_ERROR when the lock count
-// reaches zero.
+// What every double export hands back to the host exactly as it found it,
+// on every path, a null handle included: the floating-point environment
+// (see fpu_guard.h), and on Linux errno, on Windows the thread's last-error
+// value. The library reports nothing through either: on Linux the math
+// library may set errno (EDOM for an infinite amount's remainder) and a
+// failing malloc sets it; on Windows a failing allocation sets the last
+// error, and GlobalUnlock sets it to NO_ERROR when the lock count reaches
+// zero. On Windows nothing in the DLL can change errno (its fmod is the
+// toolchain's own fprem loop, linked in; the rest is kernel32 and a copy
+// of its own), and the DLL never calls the C runtime: a host thread that
+// has never used msvcrt would have it allocate its per-thread data first,
+// which under memory pressure fails inside msvcrt.
 #ifndef RORIRAVEDEV_EXPORTS_HOST_STATE_H
 #define RORIRAVEDEV_EXPORTS_HOST_STATE_H
 
@@ -16,32 +21,34 @@
 namespace roriravedev {
 
 struct HostState {
-  int *errnoPlace;  // taken on entry, so that no runtime call follows the FPU coming back
-  int errnoValue;
 #ifdef _WIN32
   DWORD lastError;
+#else
+  int *errnoPlace;  // taken on entry, so that no runtime call follows the FPU coming back
+  int errnoValue;
 #endif
   HostFpuState fpu;
 };
 
 inline void EnterCall(HostState &host) {
-  host.errnoPlace = &errno;
 #ifdef _WIN32
   host.lastError = GetLastError();
-#endif
   EnterDefaultFpu(host.fpu);
-  // The value is read last, after the MXCSR load, and the load is never
-  // skipped: of the orders that keep the host's state, this one gives the
-  // Win32 DLL's fastest call under Wine (scripts/bench --win32 shows it).
+#else
+  host.errnoPlace = &errno;
+  EnterDefaultFpu(host.fpu);
   host.errnoValue = *host.errnoPlace;
+#endif
 }
 
 inline void LeaveCall(const HostState &host) {
 #ifdef _WIN32
   SetLastError(host.lastError);
-#endif
+  LeaveDefaultFpu(host.fpu);
+#else
   LeaveDefaultFpu(host.fpu);
   *host.errnoPlace = host.errnoValue;
+#endif
 }
 
 // An export's whole call: `Spell` (an opaque call, so that nothing of the

@@ -81,7 +81,9 @@
  *   where WINAPI changes nothing. Link with lib/libroriravedev.dll.a (GNU)
  *   or lib/roriravedev.lib (MSVC), or load the DLL with LoadLibrary and
  *   GetProcAddress (by name or by ordinal). The export table records the
- *   module name ZAREVOROZ.dll: load the file by its own name.
+ *   module name ZAREVOROZ.dll: load the file by its own name. The DLL
+ *   imports from KERNEL32.dll alone, nothing of a C runtime, so a call
+ *   needs no runtime data of the calling thread.
  * - Linux: libroriravedev.so.1 exports the same functions and the global memory
  *   calls that a host needs to read and free the block (GlobalLock,
  *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, with their Windows

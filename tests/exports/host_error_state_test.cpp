@@ -70,8 +70,9 @@ TEST(HostErrorState, EverySentenceLeavesIt) {
 
 // The DLL's imports of GlobalAlloc, GlobalFree and WideCharToMultiByte
 // replaced by the test's own: counting the blocks, failing the allocation
-// as Windows does (null, ERROR_NOT_ENOUGH_MEMORY; errno ENOMEM, as the C
-// runtime's allocators set it), or converting only half the text.
+// as Windows does (null, ERROR_NOT_ENOUGH_MEMORY), or converting only half
+// the text. (The DLL imports nothing else that could allocate: the image
+// test holds its imports to KERNEL32.dll.)
 using GlobalAllocFunction = HGLOBAL(WINAPI *)(UINT, SIZE_T);
 using GlobalFreeFunction = HGLOBAL(WINAPI *)(HGLOBAL);
 using ConversionFunction = int(WINAPI *)(UINT, DWORD, LPCWCH, int, LPSTR, int, LPCCH, LPBOOL);
@@ -85,7 +86,6 @@ long liveBlocks = 0;
 HGLOBAL WINAPI TestGlobalAlloc(UINT flags, SIZE_T bytes) {
   ++allocations;
   if (allocationFails) {
-    errno = ENOMEM;
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -107,21 +107,6 @@ int WINAPI ShortConversion(UINT, DWORD, LPCWCH wide, int wideLength, LPSTR narro
   return half;
 }
 
-// The C runtime's heap, as the DLL imports it (its start-up code does):
-// every call through these counts.
-long heapCalls = 0;
-void *(__cdecl *realMalloc)(size_t) = nullptr;
-void *(__cdecl *realCalloc)(size_t, size_t) = nullptr;
-void *(__cdecl *realRealloc)(void *, size_t) = nullptr;
-void(__cdecl *realFree)(void *) = nullptr;
-
-void *__cdecl CountingMalloc(size_t bytes) { return ++heapCalls, realMalloc(bytes); }
-void *__cdecl CountingCalloc(size_t count, size_t bytes) {
-  return ++heapCalls, realCalloc(count, bytes);
-}
-void *__cdecl CountingRealloc(void *p, size_t bytes) { return ++heapCalls, realRealloc(p, bytes); }
-void __cdecl CountingFree(void *p) { ++heapCalls, realFree(p); }
-
 class ReplacedImports : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,20 +125,6 @@ class ReplacedImports : public ::testing::Test {
         ReplaceImport(freeSlot_, reinterpret_cast<void *>(&TestGlobalFree)));
     ASSERT_NE(realGlobalAlloc, nullptr);
     ASSERT_NE(realGlobalFree, nullptr);
-    heapCalls = 0;
-    CountHeap("malloc", reinterpret_cast<void *>(&CountingMalloc), reinterpret_cast<void **>(&realMalloc));
-    CountHeap("calloc", reinterpret_cast<void *>(&CountingCalloc), reinterpret_cast<void **>(&realCalloc));
-    CountHeap("realloc", reinterpret_cast<void *>(&CountingRealloc),
-              reinterpret_cast<void **>(&realRealloc));
-    CountHeap("free", reinterpret_cast<void *>(&CountingFree), reinterpret_cast<void **>(&realFree));
-  }
-
-  // Counts the DLL's calls of a heap function of msvcrt, if it imports it.
-  void CountHeap(const char *function, void *counting, void **real) {
-    void **slot = ImportSlot(LibraryModule(), "msvcrt.dll", function);
-    if (slot == nullptr) return;
-    *real = ReplaceImport(slot, counting);
-    heapSlots_[heapSlotCount_++] = {slot, *real};
   }
 
   void TearDown() override {
@@ -163,7 +134,6 @@ class ReplacedImports : public ::testing::Test {
       ReplaceImport(freeSlot_, reinterpret_cast<void *>(realGlobalFree));
     if (conversionSlot_ != nullptr && realConversion_ != nullptr)
       ReplaceImport(conversionSlot_, realConversion_);
-    for (int i = 0; i < heapSlotCount_; ++i) ReplaceImport(heapSlots_[i].slot, heapSlots_[i].real);
   }
 
   void ShortenConversion() {
@@ -175,24 +145,16 @@ class ReplacedImports : public ::testing::Test {
   void **freeSlot_ = nullptr;
   void **conversionSlot_ = nullptr;
   void *realConversion_ = nullptr;
-  struct HeapSlot {
-    void **slot;
-    void *real;
-  } heapSlots_[4] = {};
-  int heapSlotCount_ = 0;
 };
 
-// The block is all that a call allocates: one GlobalAlloc, nothing of the C
-// runtime's heap.
+// The block is all that a call allocates: one GlobalAlloc.
 TEST_F(ReplacedImports, EachCallAllocatesItsBlockAlone) {
   for (const ExportUnderTest &e : BothExports()) {
     for (const AmountCase &c : AmountCases()) {
-      allocations = heapCalls = 0;
+      allocations = 0;
       ErrorState after{};
       HGLOBAL block = CallAsHost(e, c.value, c.places, after);
-      const long heapCallsOfTheCall = heapCalls;
       EXPECT_EQ(allocations, 1) << e.name << "(" << c.value << ", " << c.places << ")";
-      EXPECT_EQ(heapCallsOfTheCall, 0) << e.name << "(" << c.value << ", " << c.places << ")";
       EXPECT_EQ(liveBlocks, 1) << e.name << "(" << c.value << ", " << c.places << ")";
       ASSERT_NE(block, nullptr);
       EXPECT_EQ(e.takeText(block), c.sentence);

@@ -66,15 +66,21 @@ def imported_dlls(pe):
     return names
 
 
-def check_imports(path, allowed):
+def check_imports(path, allowed, exactly=False):
+    """What the image imports from: within `allowed`, or, `exactly`, all
+    of it and nothing else."""
     pe = pefile.PE(path, fast_load=True)
     pe.parse_data_directories(directories=[
         pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"],
         pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT"],
     ])
-    extra = sorted(set(imported_dlls(pe)) - allowed)
+    imported = set(imported_dlls(pe))
+    extra = sorted(imported - allowed)
     name = os.path.basename(path)
-    return [f"{name} imports {', '.join(extra)}"] if extra else []
+    failures = [f"{name} imports {', '.join(extra)}"] if extra else []
+    if exactly and imported != allowed:
+        failures.append(f"{name} imports {sorted(imported)}, not exactly {sorted(allowed)}")
+    return failures
 
 
 def check_load_behaviour(pe, machine):
@@ -118,7 +124,7 @@ def check_programs(programs_dir):
         return [f"no Windows programs in {programs_dir}"]
     failures = []
     for program in programs:
-        allowed = want.PROGRAM_IMPORTS.get(program, want.DLL_IMPORTS)
+        allowed = want.PROGRAM_IMPORTS.get(program, want.PROGRAM_DEFAULT_IMPORTS)
         failures += check_imports(os.path.join(programs_dir, program), allowed)
     return failures
 
@@ -260,7 +266,7 @@ def main(arguments):
     checks += [
         ("machine", lambda: check_machine(pe, machine)),
         ("exports", lambda: check_exports(pe)),
-        ("DLL imports", lambda: check_imports(dll, want.DLL_IMPORTS)),
+        ("DLL imports", lambda: check_imports(dll, want.DLL_IMPORTS, exactly=True)),
         ("load behaviour", lambda: check_load_behaviour(pe, machine)),
         ("program imports", lambda: check_programs(programs_dir)),
         ("no import library", lambda: check_no_import_library(build_tree, dll)),

@@ -31,8 +31,13 @@ IMAGE_FILE_MACHINE_I386 = 0x014C
 # The 64-bit build of the same library, for 64-bit hosts.
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
 MACHINES = {"i386": IMAGE_FILE_MACHINE_I386, "x86_64": IMAGE_FILE_MACHINE_AMD64}
-# What the DLL imports: system DLLs only, never the toolchain's own.
-DLL_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
+# What the DLL imports: KERNEL32.dll alone, nothing of a C runtime (whose
+# per-thread data a host thread that never used it would have to allocate
+# first, failing under memory pressure).
+DLL_IMPORTS = {"kernel32.dll"}
+# What a Windows program of ours imports: system DLLs only, never the
+# toolchain's own.
+PROGRAM_DEFAULT_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
 # What loading the DLL runs: its own entry, DllMain (by its symbol on each
 # machine), and no start-up or exit-time code of a C runtime, so empty
 # constructor and destructor lists and none of the runtime calls that such
@@ -41,12 +46,12 @@ DLL_ENTRY_SYMBOLS = {"i386": "_DllMain@12", "x86_64": "DllMain"}
 CONSTRUCTOR_LISTS = ["__CTOR_LIST__", "__DTOR_LIST__"]
 DLL_START_UP_IMPORTS = {"atexit", "_onexit", "__dllonexit", "_initterm", "_amsg_exit"}
 # What a Windows program of ours may import, by file name; any program not
-# named here gets DLL_IMPORTS. The export tests read the version resource
+# named here gets PROGRAM_DEFAULT_IMPORTS. The export tests read the version resource
 # through version.dll, a system DLL; the test of the header's caller-buffer
 # copies links the library as a host does.
 PROGRAM_IMPORTS = {
-    "export_tests.exe": DLL_IMPORTS | {"version.dll"},
-    "caller_buffer_test.exe": DLL_IMPORTS | {"roriravedev.dll"},
+    "export_tests.exe": PROGRAM_DEFAULT_IMPORTS | {"version.dll"},
+    "caller_buffer_test.exe": PROGRAM_DEFAULT_IMPORTS | {"roriravedev.dll"},
 }
 
 # libroriravedev.so
