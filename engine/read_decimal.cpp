@@ -17,13 +17,15 @@ std::uint32_t DigitOf(Unit unit) {
 // MaxWholeDigits of them, the first not 0), the least significant first.
 template <typename Unit>
 void CutDigitsIntoGroups(const Unit *first, const Unit *last, SentenceParts &parts) {
-  std::uint32_t count = 0;
-  while (last != first) {
-    std::uint32_t group = 0, scale = 1;
-    for (int d = 0; d < 3 && last != first; ++d, scale *= 10) group += DigitOf(*--last) * scale;
-    parts.groups[count++] = group;
-  }
-  parts.groupCount = count;
+  const auto count = static_cast<std::uint32_t>(last - first);
+  const std::uint32_t groups = (count + 2) / 3;
+  std::uint32_t group = 0;
+  for (std::uint32_t lead = count - 3 * (groups - 1); lead > 0; --lead)
+    group = group * 10 + DigitOf(*first++);
+  parts.groups[groups - 1] = group;
+  for (std::uint32_t g = groups - 1; g-- > 0; first += 3)
+    parts.groups[g] = DigitOf(first[0]) * 100 + DigitOf(first[1]) * 10 + DigitOf(first[2]);
+  parts.groupCount = groups;
 }
 
 template <typename Unit>
@@ -34,11 +36,9 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
   bool anyDigit = false;
   while (*p == Unit('0')) ++p, anyDigit = true;
   const Unit *const wholeFirst = p;
-  while (IsDigit(*p)) {
-    if (static_cast<std::uint32_t>(p - wholeFirst) == MaxWholeDigits) return false;
-    ++p;
-  }
+  while (IsDigit(*p)) ++p;
   const Unit *const wholeLast = p;
+  if (static_cast<std::size_t>(wholeLast - wholeFirst) > MaxWholeDigits) return false;
   anyDigit |= wholeLast != wholeFirst;
 
   parts.places = places;
