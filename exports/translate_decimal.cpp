@@ -32,9 +32,12 @@ void Report(DecimalFailure failure) {
 }
 #endif
 
-// `reserved` is kept free for options: anything but 0 is refused.
+// `reserved` is kept free for options: anything but 0 is refused. The
+// reader, the writer and the block are inlined into the one call, as the
+// double exports' are.
 template <typename Unit>
-HGLOBAL SpellDecimal(const Unit *amount, UINT places, UINT reserved, bool narrow) {
+__attribute__((flatten)) HGLOBAL SpellDecimal(const Unit *amount, UINT places, UINT reserved,
+                                              bool narrow) {
   const HostError host = TakeHostError();
   SentenceParts parts;
   if (amount == nullptr || reserved != 0 || places > MaxPlaces ||
