@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "band_amounts.h"
 #include "decimal_sentence.h"
 #include "double_bits.h"
 #include "double_arithmetic.h"
@@ -19,15 +20,6 @@ namespace {
 using test::DecimalSentence;
 
 const double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-
-// A 64-bit mix of the seed and the draw's number, so that any chunk of the
-// draws can be made on its own.
-std::uint64_t Draw(std::uint64_t seed, std::uint64_t item) {
-  std::uint64_t z = seed + (item + 1) * 0x9E3779B97F4A7C15u;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-  return z ^ (z >> 31);
-}
 
 template <typename Unit>
 void AppendEscaped(std::string &text, Unit unit) {
@@ -73,10 +65,18 @@ bool TakeBlock(HGLOBAL block, const Unit *expected, std::size_t length, std::str
   return same;
 }
 
+// A sentence to expect, as 8-bit and as UTF-16 text.
+struct Sentence {
+  const char *text;
+  const char16_t *units;
+  std::size_t length;
+};
+
 // The transcription's sentence, and as UTF-16.
 struct Expected {
   Expected(double value, std::uint32_t places)
       : text(test::ReferenceSentence(value, places)), units(text.begin(), text.end()) {}
+  Sentence Of() const { return Sentence{text.c_str(), units.c_str(), text.size()}; }
   std::string text;
   std::u16string units;
 };
@@ -89,57 +89,81 @@ struct Checker {
 
   void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
                std::string expected, std::string got) {
-    ++tally.differences;
+    if (check != Check::Amount) ++tally.callsDiffering;
     if (tally.first.size() < ReportedDifferences)
       tally.first.push_back(Difference{chunk.band, item, check, value, places,
                                        std::move(expected), std::move(got)});
   }
 
-  void Wide(std::uint64_t item, Check check, double value, std::uint32_t places,
-            const char16_t *units, const char *text, std::size_t length) {
+  // Whether the wide export gives the sentence.
+  bool Wide(std::uint64_t item, Check check, double value, std::uint32_t places,
+            const Sentence &s) {
     std::string got;
     ++tally.calls;
-    if (!TakeBlock(wide(value, places, 0), units, length, got))
-      Differs(item, check, value, places, std::string(text, length), std::move(got));
+    if (TakeBlock(wide(value, places, 0), s.units, s.length, got)) return true;
+    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
+    return false;
   }
 
-  void Narrow(std::uint64_t item, Check check, double value, std::uint32_t places,
-              const char *text, std::size_t length) {
+  // Whether the narrow export gives the sentence.
+  bool Narrow(std::uint64_t item, Check check, double value, std::uint32_t places,
+              const Sentence &s) {
     std::string got;
     ++tally.calls;
-    if (!TakeBlock(narrow(value, places, 0), text, length, got))
-      Differs(item, check, value, places, std::string(text, length), std::move(got));
+    if (TakeBlock(narrow(value, places, 0), s.text, s.length, got)) return true;
+    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
+    return false;
   }
 
-  // One amount and, on the stride, its negation and both through the
-  // narrow export.
+  // One amount through the wide export and, on the stride, its negation
+  // and both through the narrow export too; `parsed` is false when the
+  // amount was found to differ before any call.
   void Amount(std::uint64_t item, bool onStride, double value, std::uint32_t places,
-              const DecimalSentence &s) {
+              const Sentence &positive, const Sentence &negated, bool parsed = true) {
     ++tally.amounts;
-    Wide(item, Check::Wide, value, places, PositiveUnits(s), PositiveText(s), s.length);
-    if (!onStride) return;
-    ++tally.amounts;
-    const std::size_t at = NegatedOffset(s), length = NegatedLength(s);
-    Wide(item, Check::WideNegated, -value, places, s.units + at, s.text + at, length);
-    Narrow(item, Check::Narrow, value, places, PositiveText(s), s.length);
-    Narrow(item, Check::NarrowNegated, -value, places, s.text + at, length);
+    bool same = Wide(item, Check::Wide, value, places, positive) && parsed;
+    if (onStride) {
+      ++tally.amounts;
+      const bool negatedSame = Wide(item, Check::WideNegated, -value, places, negated);
+      same = Narrow(item, Check::Narrow, value, places, positive) && same;
+      if (!(Narrow(item, Check::NarrowNegated, -value, places, negated) && negatedSame))
+        AddDiffering(tally, chunk.band, 1);
+    }
+    if (!same) AddDiffering(tally, chunk.band, 1);
+  }
+
+  // The same, expected as the exact decimal reading in `s`.
+  void Exact(std::uint64_t item, bool onStride, double value, std::uint32_t places,
+             const DecimalSentence &s, bool parsed = true) {
+    const std::size_t at = NegatedOffset(s);
+    Amount(item, onStride, value, places, {PositiveText(s), PositiveUnits(s), s.length},
+           {s.text + at, s.units + at, NegatedLength(s)}, parsed);
   }
 
   // The same, expected from the transcription of the double arithmetic.
   void Transcribed(std::uint64_t item, bool onStride, double value, std::uint32_t places) {
-    Expected positive(value, places);
-    ++tally.amounts;
-    Wide(item, Check::Wide, value, places, positive.units.c_str(), positive.text.c_str(),
-         positive.text.size());
-    if (!onStride) return;
-    Expected negated(-value, places);
-    ++tally.amounts;
-    Wide(item, Check::WideNegated, -value, places, negated.units.c_str(), negated.text.c_str(),
-         negated.text.size());
-    Narrow(item, Check::Narrow, value, places, positive.text.c_str(), positive.text.size());
-    Narrow(item, Check::NarrowNegated, -value, places, negated.text.c_str(), negated.text.size());
+    const Expected positive(value, places);
+    if (!onStride) {
+      Amount(item, false, value, places, positive.Of(), positive.Of());
+      return;
+    }
+    const Expected negated(-value, places);
+    Amount(item, true, value, places, positive.Of(), negated.Of());
   }
 };
+
+// Whether the double nearest k / 10^decimals is the one that a host's
+// parser makes of the decimal text; the text goes to `text`.
+bool ParsesTo(double value, std::uint64_t k, std::uint32_t decimals, char (&text)[48]) {
+  const std::uint64_t scale = PowerOfTen(decimals);
+  if (decimals == 0)
+    std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(k));
+  else
+    std::snprintf(text, sizeof text, "%llu.%0*llu", static_cast<unsigned long long>(k / scale),
+                  static_cast<int>(decimals), static_cast<unsigned long long>(k % scale));
+  const double parsed = std::strtod(text, nullptr);
+  return std::memcmp(&parsed, &value, sizeof value) == 0;
+}
 
 }  // namespace
 
@@ -164,42 +188,53 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   const Band &band = plan.bands[chunk.band];
   Checker checker{chunk, tally};
   DecimalSentence sentence;
+  // k and 10^decimals are exact doubles, so the quotient is rounded once:
+  // the double nearest k / 10^decimals.
+  const double scale = PowersOfTen[band.decimals];
+  const std::uint64_t morePlaces = PowerOfTen(band.places - band.decimals);
   switch (band.kind) {
-    case BandKind::Decimal: {
-      const double scale = PowersOfTen[band.places];
-      std::uint64_t k = band.first + chunk.from;
-      test::StartDecimalSentence(sentence, k, band.places);
-      for (std::uint64_t item = chunk.from; item < chunk.to; ++item, ++k) {
-        // k and 10^places are exact doubles, so the quotient is rounded
-        // once: the double nearest k / 10^places.
-        const double value = static_cast<double>(k) / scale;
-        checker.Amount(item, k % Stride == 0, value, band.places, sentence);
-        test::AdvanceDecimalSentence(sentence);
+    case BandKind::Decimal:
+      if (band.decimals == band.places) {
+        std::uint64_t k = band.first + chunk.from;
+        test::StartDecimalSentence(sentence, k, band.places);
+        for (std::uint64_t item = chunk.from; item < chunk.to; ++item, ++k) {
+          checker.Exact(item, k % Stride == 0, static_cast<double>(k) / scale, band.places,
+                        sentence);
+          test::AdvanceDecimalSentence(sentence);
+        }
+        break;
+      }
+      for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
+        const std::uint64_t k = DecimalK(band, item);
+        test::StartDecimalSentence(sentence, k * morePlaces, band.places);
+        checker.Exact(item, k % Stride == 0, static_cast<double>(k) / scale, band.places,
+                      sentence);
       }
       break;
-    }
-    case BandKind::RandomCents: {
-      const double scale = PowersOfTen[band.places];
+    case BandKind::RandomDecimal:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
-        const std::uint64_t k = Draw(band.seed, item) % band.limit;
-        test::StartDecimalSentence(sentence, k, band.places);
+        const std::uint64_t k = DecimalK(band, item);
+        test::StartDecimalSentence(sentence, k * morePlaces, band.places);
         const double value = static_cast<double>(k) / scale;
-        // The same double as a host's parser makes of the decimal text.
         char text[48];
-        std::snprintf(text, sizeof text, "%llu.%0*llu",
-                      static_cast<unsigned long long>(k / sentence.scale),
-                      static_cast<int>(band.places),
-                      static_cast<unsigned long long>(k % sentence.scale));
-        const double parsed = std::strtod(text, nullptr);
-        if (std::memcmp(&parsed, &value, sizeof value) != 0) {
+        const bool parsed = ParsesTo(value, k, band.decimals, text);
+        if (!parsed) {
           char got[48];
-          std::snprintf(got, sizeof got, "strtod gives %a", parsed);
+          std::snprintf(got, sizeof got, "strtod gives %a", std::strtod(text, nullptr));
           checker.Differs(item, Check::Amount, value, band.places, text, got);
         }
-        checker.Amount(item, item % Stride == 0, value, band.places, sentence);
+        checker.Exact(item, item % Stride == 0, value, band.places, sentence, parsed);
       }
       break;
-    }
+    case BandKind::Fractions:
+    case BandKind::Groups:
+    case BandKind::SingleGroups:
+      for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
+        const ExactAmount amount = BandAmount(band, item);
+        test::StartSplitSentence(sentence, amount.whole, amount.fraction, amount.places);
+        checker.Exact(item, item % Stride == 0, amount.value, amount.places, sentence);
+      }
+      break;
     case BandKind::Doubles:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item)
         checker.Transcribed(item, item % Stride == 0, FromBits(band.first + item), band.places);
@@ -207,10 +242,18 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   }
 }
 
+void AddDiffering(Tally &tally, std::size_t band, std::uint64_t amounts) {
+  tally.amountsDiffering += amounts;
+  if (tally.differingByBand.size() <= band) tally.differingByBand.resize(band + 1, 0);
+  tally.differingByBand[band] += amounts;
+}
+
 void Merge(Tally &total, const Tally &part) {
   total.amounts += part.amounts;
   total.calls += part.calls;
-  total.differences += part.differences;
+  total.callsDiffering += part.callsDiffering;
+  for (std::size_t band = 0; band < part.differingByBand.size(); ++band)
+    if (part.differingByBand[band] != 0) AddDiffering(total, band, part.differingByBand[band]);
   total.first.insert(total.first.end(), part.first.begin(), part.first.end());
   std::sort(total.first.begin(), total.first.end(), Before);
   if (total.first.size() > ReportedDifferences) total.first.resize(ReportedDifferences);

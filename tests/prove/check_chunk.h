@@ -32,12 +32,20 @@ bool Before(const Difference &a, const Difference &b);
 
 constexpr std::size_t ReportedDifferences = 10;
 
+// An amount is checked in one call, or on the stride in two (both
+// exports); it differs when one of its calls does, or, for a random draw,
+// when a host's parser makes another double of its text.
 struct Tally {
   std::uint64_t amounts = 0;
   std::uint64_t calls = 0;
-  std::uint64_t differences = 0;
+  std::uint64_t amountsDiffering = 0;
+  std::uint64_t callsDiffering = 0;
+  std::vector<std::uint64_t> differingByBand;  // amounts, by band; may stop short
   std::vector<Difference> first;  // the earliest, at most ReportedDifferences
 };
+
+// Counts `amounts` more differing in `band`.
+void AddDiffering(Tally &tally, std::size_t band, std::uint64_t amounts);
 
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally);
 

@@ -1,12 +1,18 @@
-"""prove against the faulty library: it must name each of the four spoiled
-amounts, in the order of the plan, and exit 1.
+"""prove against the faulty library (faulty_library.cpp), which spoils what
+PROVE_FAULT names: with none, it must name each of the four spoiled amounts
+of a range, in the order of the plan; with each fault, the quick slice must
+find amounts that differ in each band that the fault lies in reach of. Every
+run must exit 1.
 
     check_finds_differences.py PROGRAM...   (the command that runs prove)
 """
+import concurrent.futures
+import os
+import re
 import subprocess
 import sys
 
-EXPECTED_SUMMARY = "prove: 115 amounts, 4 differ,"
+EXPECTED_SUMMARY = "prove: 115 amounts, 145 calls; 4 amounts differ, 4 calls differ;"
 EXPECTED_DIFFERENCES = [
     ("with 2 places (k = 7, negated), wide export", "negative zero and 07 / 100",
      "<null handle>"),
@@ -16,14 +22,52 @@ EXPECTED_DIFFERENCES = [
     ("with 2 places (k = 34), wide export", "zero and 34 / 100", "zero and 33 / 100"),
 ]
 
+# Each fault, and the start of the name of each band of the quick slice
+# that must report amounts that differ.
+FAULTS = [
+    # A tenths digit 7 spelled 1 with 10 places only: 0.75 with 10 places
+    # gives "zero and 1500000000 / 10000000000".
+    ("tenths", ["fraction digits with 10 places:", "k / 10^2 with 10 places, k from 0 to "]),
+    # 617 spelled 616 in the billions: 617000000000 gives "six hundred
+    # sixteen billion".
+    ("billions", ["the billions group of amounts below 2^53:",
+                  "the billions group of whole doubles below 2^62:",
+                  "every whole amount below 2^62 with one non-zero group"]),
+    ("forty-seven", ["cents, k from 0 to ", "fraction digits with 2 places:",
+                     "the thousands group of amounts below 2^53:"]),
+    # The leading digit 3 of a fraction of 9 places spelled 8.
+    ("leading-digit", ["fraction digits with 9 places:"]),
+    ("trillions", ["the trillions group of amounts below 2^53:"]),
+    ("quadrillions", ["the quadrillions group of whole doubles below 2^62:"]),
+    # 999 billion spelled 991 billion when no group follows it.
+    ("last-group", ["every whole amount below 2^62 with one non-zero group"]),
+    # A fraction of 10 places ending in eight zeros gets a last digit 1.
+    ("trailing-zeros", ["k / 10^2 with 10 places, k from 0 to ",
+                        "k / 10^2 with 10 places, 10000 k drawn below "]),
+]
 
-def main():
-    command = sys.argv[1:] + ["--range", "2", "0", "100", "--jobs", "2", "--no-progress"]
-    run = subprocess.run(command, capture_output=True, text=True, timeout=300)
-    lines = [line.rstrip("\r") for line in run.stdout.splitlines()]
+# At once, each on two workers.
+CONCURRENT_RUNS = 4
+FLAGS = ["--jobs", "2", "--no-progress"]
+
+BAND_LINE = re.compile(r"prove: \d+ amounts? differs? in (.*)$")
+
+
+def run(command, fault):
+    environment = dict(os.environ)
+    environment.pop("PROVE_FAULT", None)
+    if fault:
+        environment["PROVE_FAULT"] = fault
+    done = subprocess.run(command, capture_output=True, text=True, timeout=280, env=environment)
+    lines = [line.rstrip("\r") for line in done.stdout.splitlines()]
+    return done, lines
+
+
+def check_four(command):
+    done, lines = run(command + ["--range", "2", "0", "100"] + FLAGS, None)
     problems = []
-    if run.returncode != 1:
-        problems.append(f"exit status {run.returncode}, expected 1")
+    if done.returncode != 1:
+        problems.append(f"exit status {done.returncode}, expected 1")
     if not lines or not lines[0].startswith(EXPECTED_SUMMARY):
         problems.append(f"summary line {lines[:1]}, expected one starting {EXPECTED_SUMMARY!r}")
     found = []
@@ -36,12 +80,36 @@ def main():
         if not line.endswith(what) or expected != f"expected: {sentence}" or got != f"got:      {spoiled}":
             problems.append(f"listed {line!r} / {expected!r} / {got!r}, expected {what} "
                             f"{sentence!r} and {spoiled!r}")
-    if problems:
-        print(run.stdout + run.stderr)
-        print("\n".join(problems))
-        return 1
-    print(run.stdout, end="")
-    return 0
+    return "four spoiled amounts", done, problems
+
+
+def check_fault(command, fault, bands):
+    done, lines = run(command + ["--quick"] + FLAGS, fault)
+    problems = []
+    if done.returncode != 1:
+        problems.append(f"exit status {done.returncode}, expected 1")
+    named = [m.group(1) for m in map(BAND_LINE.match, lines) if m]
+    for band in bands:
+        if not any(name.startswith(band) for name in named):
+            problems.append(f"no amount differs in a band starting {band!r}")
+    return f"PROVE_FAULT={fault}", done, problems
+
+
+def main():
+    command = sys.argv[1:]
+    with concurrent.futures.ThreadPoolExecutor(CONCURRENT_RUNS) as pool:
+        runs = [pool.submit(check_four, command)]
+        runs += [pool.submit(check_fault, command, fault, bands) for fault, bands in FAULTS]
+        results = [r.result() for r in runs]
+    failed = False
+    for what, done, problems in results:
+        summary = done.stdout.splitlines()[:1]
+        print(f"{what}: {summary[0] if summary else '(no summary)'}")
+        if problems:
+            failed = True
+            print(done.stdout + done.stderr)
+            print("\n".join(f"{what}: {problem}" for problem in problems))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

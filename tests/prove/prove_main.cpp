@@ -94,7 +94,7 @@ int Run(int argc, char **argv) {
                  static_cast<unsigned long long>(tally.amounts));
     return 3;
   }
-  return tally.differences == 0 ? 0 : 1;
+  return tally.amountsDiffering == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -12,13 +12,23 @@ const char *const Usage =
     "Checks the library's sentences against a plain integer speller and a\n"
     "transcription of the double arithmetic, through its exports.\n"
     "  (none)       the whole proof: every cent below 10^10, every k below 10^8\n"
-    "               for 0, 1 and 3 to 10 places, the shortcut edges\n"
+    "               for 0, 1 and 3 to 10 places; every fraction of 1 to 10\n"
+    "               places, the whole part drawn; each value of each group from\n"
+    "               the thousands up 10^5 times below 2^53 and among the whole\n"
+    "               doubles below 2^62, the other groups drawn; every amount\n"
+    "               with one non-zero group; every k below 10^7 and 10^7 k\n"
+    "               drawn of p decimals with more places than p; the shortcut\n"
+    "               edges\n"
     "  --quick      every cent below 10^7, every k below 10^6 for the other\n"
-    "               places, 10^6 random cents, the edges cut by 100\n"
+    "               places, 10^6 random cents, 10^5 fractions on a stride for\n"
+    "               each count of places, each group value 100 times, every\n"
+    "               amount with one non-zero group, 10^4 k of each count of\n"
+    "               decimals with more places and 10^4 drawn, the edges cut by\n"
+    "               100\n"
     "  --range      every k from FROM to TO - 1 with PLACES places\n"
     "  --cut N      every range divided by N (by default on Windows, the\n"
     "               cents by 10 and the other ranges by 100)\n"
-    "  --seed N     the random cents' seed\n"
+    "  --seed N     the seed of what is drawn\n"
     "  --jobs N     workers (default: one per core)\n"
     "  --json FILE  where the summary goes as JSON\n"
     "Exit status: 0 when no amount differs, 1 when one does, 2 for a bad\n"
@@ -113,13 +123,13 @@ Plan MakePlan(const Options &options) {
     case Mode::Full: break;
   }
   constexpr std::uint64_t EveryCent = 10'000'000'000;
-  if (options.cut != 0) return FullPlan(EveryCent / options.cut, options.cut);
+  if (options.cut != 0) return FullPlan(EveryCent / options.cut, options.cut, options.seed);
 #ifdef _WIN32
   // Under Wine a call costs some six times as much: every cent below 10^9,
   // the other ranges cut by 100.
-  return FullPlan(EveryCent / 10, 100);
+  return FullPlan(EveryCent / 10, 100, options.seed);
 #else
-  return FullPlan(EveryCent, 1);
+  return FullPlan(EveryCent, 1, options.seed);
 #endif
 }
 

@@ -1,10 +1,13 @@
 #include "prove_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "band_amounts.h"
 #include "double_bits.h"
+#include "plain_speller.h"
 
 namespace roriravedev::prove {
 
@@ -15,17 +18,28 @@ namespace {
 constexpr std::uint32_t LibraryMaxPlaces = 10;
 constexpr std::uint32_t CentPlaces = 2;
 
+// Below 2^51, times 10^places, the double arithmetic of the split gives the
+// exact decimal reading; every whole amount below 2^53 is a double, and a
+// whole double below 2^62 spells its exact digits.
+constexpr std::uint64_t ExactBelow = std::uint64_t{1} << 51;
+constexpr std::uint64_t WholeBelow = std::uint64_t{1} << 53;
+constexpr std::uint64_t WholeDoublesBelow = std::uint64_t{1} << 62;
+
+// The last group that every amount below 2^53 can reach: the quadrillions.
+constexpr std::uint32_t LastGroupBelow53 = 5;
+// The last group below 2^62: the quintillions.
+constexpr std::uint32_t LastGroupBelow62 = 6;
+
 // Chunk sizes: a few tens of milliseconds of work each.
-std::uint64_t ChunkSize(BandKind kind) {
-  switch (kind) {
-    case BandKind::Decimal: return 1u << 18;
-    case BandKind::RandomCents: return 1u << 16;
+std::uint64_t ChunkSize(const Band &band) {
+  switch (band.kind) {
+    case BandKind::Decimal: return band.decimals == band.places ? 1u << 18 : 1u << 16;
     case BandKind::Doubles: return 1u << 15;
+    default: return 1u << 16;
   }
-  return 1u << 15;
 }
 
-double PowerOfTen(std::uint32_t n) {
+double PowerOfTenDouble(std::uint32_t n) {
   double power = 1;
   for (std::uint32_t i = 0; i < n; ++i) power *= 10;  // exact up to 10^22
   return power;
@@ -33,15 +47,24 @@ double PowerOfTen(std::uint32_t n) {
 
 std::string Text(std::uint64_t n) { return std::to_string(n); }
 
+// "1 place", "10 places"
+std::string Places(std::uint32_t n) { return Text(n) + (n == 1 ? " place" : " places"); }
+
 // How many numbers from `first` to `first + count - 1` are multiples of the stride.
 std::uint64_t StrideCount(std::uint64_t first, std::uint64_t count) {
   return (first + count + Stride - 1) / Stride - (first + Stride - 1) / Stride;
 }
 
+// Each band's draws are its own: its seed is the run's mixed with its place
+// in the plan.
+std::uint64_t BandSeed(const Plan &plan, std::uint64_t seed) {
+  return Draw(seed, plan.bands.size());
+}
+
 void AddBand(Plan &plan, Band band) {
   if (band.count == 0) return;
   const std::size_t index = plan.bands.size();
-  const std::uint64_t size = ChunkSize(band.kind);
+  const std::uint64_t size = ChunkSize(band);
   for (std::uint64_t from = 0; from < band.count; from += size) {
     const std::uint64_t to = band.count - from < size ? band.count : from + size;
     const std::uint64_t first = StrideNumber(band, from);
@@ -52,26 +75,143 @@ void AddBand(Plan &plan, Band band) {
   plan.bands.push_back(std::move(band));
 }
 
-void AddDecimal(Plan &plan, std::uint32_t places, std::uint64_t from, std::uint64_t to) {
+Band DecimalBand(BandKind kind, std::string name, std::uint32_t decimals, std::uint32_t places,
+                 std::uint64_t count) {
+  Band band{std::move(name), kind};
+  band.decimals = decimals;
+  band.places = places;
+  band.count = count;
+  return band;
+}
+
+// "k / 10^2 with 10 places", or "whole k with 3 places".
+std::string MorePlacesName(std::uint32_t decimals, std::uint32_t places) {
+  return (decimals == 0 ? "whole k" : "k / 10^" + Text(decimals)) + " with " + Places(places);
+}
+
+void AddDecimal(Plan &plan, std::uint32_t decimals, std::uint32_t places, std::uint64_t from,
+                std::uint64_t to) {
   if (to <= from) return;
-  const std::string name = places == CentPlaces ? "cents" : "places " + Text(places);
-  AddBand(plan, Band{name + ", k from " + Text(from) + " to " + Text(to - 1), BandKind::Decimal,
-                     places, from, to - from, 0, 0});
+  const std::string name = decimals != places    ? MorePlacesName(decimals, places)
+                           : places == CentPlaces ? std::string("cents")
+                                                  : "places " + Text(places);
+  Band band = DecimalBand(BandKind::Decimal,
+                          name + ", k from " + Text(from) + " to " + Text(to - 1), decimals,
+                          places, to - from);
+  band.first = from;
+  AddBand(plan, std::move(band));
+}
+
+void AddRandomDecimal(Plan &plan, std::string name, std::uint32_t decimals, std::uint32_t places,
+                      std::uint64_t draws, std::uint64_t below, std::uint64_t seed) {
+  Band band = DecimalBand(BandKind::RandomDecimal, std::move(name), decimals, places, draws);
+  band.limit = below;
+  band.seed = BandSeed(plan, seed);
+  AddBand(plan, std::move(band));
 }
 
 void AddDecimalRanges(Plan &plan, std::uint64_t centsBelow, std::uint64_t othersBelow) {
-  AddDecimal(plan, CentPlaces, 0, centsBelow);
+  AddDecimal(plan, CentPlaces, CentPlaces, 0, centsBelow);
   for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places)
-    if (places != CentPlaces) AddDecimal(plan, places, 0, othersBelow);
+    if (places != CentPlaces) AddDecimal(plan, places, places, 0, othersBelow);
+}
+
+// The amounts of p decimals spelled with more places than p: every k below
+// `every` and `draws` k drawn, k times 10^(places - p) below 2^51.
+void AddMorePlaces(Plan &plan, std::uint64_t every, std::uint64_t draws, std::uint64_t seed) {
+  for (std::uint32_t decimals = 0; decimals < LibraryMaxPlaces; ++decimals)
+    for (std::uint32_t places = decimals + 1; places <= LibraryMaxPlaces; ++places) {
+      const std::uint64_t below = (ExactBelow - 1) / PowerOfTen(places - decimals) + 1;
+      AddDecimal(plan, decimals, places, 0, std::min(every, below));
+      if (draws > 0)
+        AddRandomDecimal(plan,
+                         MorePlacesName(decimals, places) + ", " + Text(draws) +
+                             " k drawn below " + Text(below),
+                         decimals, places, draws, below, seed);
+    }
+}
+
+// The least stride from 10^places / count up that shares no factor with 10:
+// `count` steps of it walk every fraction of `places` digits at most once,
+// over all of them, so that every place sees every digit.
+std::uint64_t FractionStride(std::uint64_t scale, std::uint64_t count) {
+  std::uint64_t stride = (scale + count - 1) / count;
+  while (stride % 2 == 0 || stride % 5 == 0) ++stride;
+  return stride;
+}
+
+// For each p from 1 to 10, `most` fractions of p places (all of them when
+// there are no more), each with a whole part drawn so that the amount times
+// 10^p stays below 2^51.
+void AddFractions(Plan &plan, std::uint64_t most, std::uint64_t seed) {
+  if (most == 0) return;
+  for (std::uint32_t places = 1; places <= LibraryMaxPlaces; ++places) {
+    const std::uint64_t scale = PowerOfTen(places);
+    Band band{"fraction digits with " + Places(places) + ": ", BandKind::Fractions};
+    band.places = band.decimals = places;
+    band.count = std::min(most, scale);
+    band.stride = FractionStride(scale, band.count);
+    band.limit = ExactBelow / scale;
+    band.seed = BandSeed(plan, seed);
+    band.name += (band.count == scale ? std::string("every fraction")
+                                      : Text(band.count) + " on a stride of " + Text(band.stride)) +
+                 ", whole parts drawn below " + Text(band.limit);
+    AddBand(plan, std::move(band));
+  }
+}
+
+// "thousands"
+std::string GroupName(std::uint32_t group) { return test::PlainScaleWord(group).substr(1) + "s"; }
+
+// For each group from the thousands to `last`, each value it takes below
+// `limit` `times` times, the other groups drawn; the count of places goes
+// round 0 to 10.
+void AddGroups(Plan &plan, const std::string &what, std::uint64_t limit, std::uint32_t last,
+               std::uint64_t times, std::uint64_t seed) {
+  if (times == 0) return;
+  for (std::uint32_t group = 1; group <= last; ++group) {
+    const std::uint64_t values = GroupValues(group, limit);
+    Band band{"the " + GroupName(group) + " group of " + what + ": each of its " + Text(values) +
+                  " values " + Text(times) + " times, the other groups drawn, places 0 to 10",
+              BandKind::Groups};
+    band.places = LibraryMaxPlaces;
+    band.group = group;
+    band.count = values * times;
+    band.limit = limit;
+    band.seed = BandSeed(plan, seed);
+    AddBand(plan, std::move(band));
+  }
+}
+
+void AddSingleGroups(Plan &plan) {
+  Band band{"every whole amount below 2^62 with one non-zero group, places 0 to 10",
+            BandKind::SingleGroups};
+  band.places = LibraryMaxPlaces;
+  band.limit = WholeDoublesBelow;
+  band.count = SingleGroupAmounts(band.limit) * (LibraryMaxPlaces + 1);
+  AddBand(plan, std::move(band));
+}
+
+// The groups and fractions, each value in each place.
+void AddDigitsInEveryPlace(Plan &plan, std::uint64_t fractions, std::uint64_t groupTimes,
+                           std::uint64_t seed) {
+  AddFractions(plan, fractions, seed);
+  AddGroups(plan, "amounts below 2^53", WholeBelow, LastGroupBelow53, groupTimes, seed);
+  AddGroups(plan, "whole doubles below 2^62", WholeDoublesBelow, LastGroupBelow62, groupTimes,
+            seed);
+  AddSingleGroups(plan);
 }
 
 // The `side` doubles below and above `center`, with it.
 void AddDoublesAround(Plan &plan, const std::string &name, double center, std::uint64_t side,
                       std::uint32_t places) {
   if (side == 0) return;
-  AddBand(plan, Band{name + " and " + Text(side) + " doubles on either side, places " +
-                         Text(places),
-                     BandKind::Doubles, places, Bits(center) - side, 2 * side + 1, 0, 0});
+  Band band{name + " and " + Text(side) + " doubles on either side, places " + Text(places),
+            BandKind::Doubles};
+  band.places = places;
+  band.first = Bits(center) - side;
+  band.count = 2 * side + 1;
+  AddBand(plan, std::move(band));
 }
 
 // The whole doubles from center - radius to center + radius, each with
@@ -87,16 +227,20 @@ void AddWholeDoublesAround(Plan &plan, const std::string &name, double center,
   double low = center, high = center;
   while (center - std::nextafter(low, 0.0) <= distance) low = std::nextafter(low, 0.0);
   while (std::nextafter(high, infinity) - center <= distance) high = std::nextafter(high, infinity);
-  for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places)
-    AddBand(plan, Band{"whole doubles within " + Text(radius) + " of " + name + ", places " +
-                           Text(places),
-                       BandKind::Doubles, places, Bits(low), Bits(high) - Bits(low) + 1, 0, 0});
+  for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places) {
+    Band band{"whole doubles within " + Text(radius) + " of " + name + ", places " + Text(places),
+              BandKind::Doubles};
+    band.places = places;
+    band.first = Bits(low);
+    band.count = Bits(high) - Bits(low) + 1;
+    AddBand(plan, std::move(band));
+  }
 }
 
 // The edges of the engine's exact shortcuts.
 void AddEdges(Plan &plan, std::uint64_t side) {
   for (std::uint32_t places = 0; places <= LibraryMaxPlaces; ++places) {
-    const double scale = PowerOfTen(places);
+    const double scale = PowerOfTenDouble(places);
     const std::string over = " / 10^" + Text(places);
     AddDoublesAround(plan, "2^52" + over, 0x1p52 / scale, side, places);
     AddDoublesAround(plan, "2^53" + over, 0x1p53 / scale, side, places);
@@ -107,11 +251,13 @@ void AddEdges(Plan &plan, std::uint64_t side) {
 
 }  // namespace
 
-Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut) {
+Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
   Plan plan;
   plan.mode = "full";
   AddDecimalRanges(plan, centsBelow, 100'000'000 / cut);
   AddEdges(plan, 1'000'000 / cut);
+  AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, 100'000 / cut, seed);
+  AddMorePlaces(plan, 10'000'000 / cut, 10'000'000 / cut, seed);
   return plan;
 }
 
@@ -121,16 +267,18 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
   AddDecimalRanges(plan, 10'000'000 / cut, 1'000'000 / cut);
   const std::uint64_t draws = 1'000'000 / cut;
   if (draws > 0)
-    AddBand(plan, Band{Text(draws) + " random cents below 10^10, seed " + Text(seed),
-                       BandKind::RandomCents, CentPlaces, 0, draws, 10'000'000'000, seed});
+    AddRandomDecimal(plan, Text(draws) + " random cents below 10^10", CentPlaces, CentPlaces,
+                     draws, 10'000'000'000, seed);
   AddEdges(plan, 10'000 / cut);
+  AddDigitsInEveryPlace(plan, 100'000 / cut, 100 / cut, seed);
+  AddMorePlaces(plan, 10'000 / cut, 10'000 / cut, seed);
   return plan;
 }
 
 Plan RangePlan(std::uint32_t places, std::uint64_t from, std::uint64_t to) {
   Plan plan;
   plan.mode = "range";
-  AddDecimal(plan, places, from, to);
+  AddDecimal(plan, places, places, from, to);
   return plan;
 }
 

@@ -1,11 +1,20 @@
 // What a run checks: bands of amounts, cut into chunks that the workers take
-// one at a time.
+// one at a time. What each place of a band holds is in band_amounts.h.
 //
-// - A decimal band: k from `first` on, the amount being the double nearest
-//   k / 10^places, expected to spell as the exact decimal reading of k.
-// - A random band: cents k drawn below `limit` from a seed, the same check.
-// - A doubles band: consecutive doubles from the one whose bits are `first`
-//   on, expected to spell as the transcription of the double arithmetic.
+// Expected to spell as the exact decimal reading of the amount:
+// - a decimal band: k from `first` on, the amount being the double nearest
+//   k / 10^decimals, spelled with `places` (at least decimals), read as k
+//   times 10^(places - decimals) with places;
+// - a random decimal band: the same, k drawn below `limit` from a seed;
+// - a fractions band: fractions of `places` digits on a stride (every one
+//   when the stride is 1), each with a whole part drawn below `limit`;
+// - a groups band: whole amounts below `limit` whose group at `group` (1 for
+//   the thousands) takes each value it can in turn, the other groups drawn;
+// - the single groups band: every whole amount below `limit` with one
+//   non-zero group.
+// Expected from the transcription of the double arithmetic:
+// - a doubles band: consecutive doubles from the one whose bits are `first`
+//   on.
 //
 // Every 7th amount of a band (by k, or by its place in the band) is checked
 // negated too, and through the narrow export with both signs.
@@ -19,16 +28,19 @@
 
 namespace roriravedev::prove {
 
-enum class BandKind { Decimal, RandomCents, Doubles };
+enum class BandKind { Decimal, RandomDecimal, Fractions, Groups, SingleGroups, Doubles };
 
 struct Band {
   std::string name;
   BandKind kind;
-  std::uint32_t places;
-  std::uint64_t first;   // the first k, or the bits of the first double
-  std::uint64_t count;   // amounts before negation
-  std::uint64_t limit;   // random cents: drawn below this
-  std::uint64_t seed;    // random cents
+  std::uint32_t places = 0;    // (single) groups bands: each count to this, by turns
+  std::uint32_t decimals = 0;  // decimal bands
+  std::uint32_t group = 0;     // groups band
+  std::uint64_t first = 0;     // decimal: the first k; doubles: the bits of the first double
+  std::uint64_t count = 0;     // amounts before negation
+  std::uint64_t limit = 0;     // what is drawn, or the amounts, stay below it
+  std::uint64_t stride = 1;    // fractions band
+  std::uint64_t seed = 0;      // for what is drawn
 };
 
 struct Chunk {
@@ -52,16 +64,32 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
   return band.kind == BandKind::Decimal ? band.first + item : item;
 }
 
-// The whole proof: every cent below `centsBelow` (10^10 for all of them)
-// and, with the other ranges divided by `cut`: every k below 10^8 / cut for
-// the other places, 10^6 / cut doubles on either side of 2^52 / 10^p and
-// 2^53 / 10^p, and the whole doubles within 10^6 / cut of 2^53 and 2^62, for
-// every p from 0 to 10.
-Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut);
+// The whole proof:
+// - every cent below `centsBelow` (10^10 for all of them), every k below
+//   10^8 for the other places from 0 to 10;
+// - for each p from 1 to 10, 10^10 fractions of p places, or every one when
+//   there are fewer, on a stride that walks every digit of every place,
+//   each with a whole part drawn that keeps the amount times 10^p below
+//   2^51;
+// - for each group from the thousands to the last below 2^53, each value
+//   it takes there 10^5 times among the amounts below 2^53, the other
+//   groups drawn, and the same to the quintillions among the whole doubles
+//   below 2^62, the count of places going round 0 to 10; every whole amount
+//   below 2^62 with one non-zero group, with every count of places;
+// - for each p from 0 to 9 and each count of places above it, every k
+//   below 10^7 and 10^7 k drawn, k / 10^p with those places, as far as k
+//   times 10^(places - p) stays below 2^51;
+// - 10^6 doubles on either side of 2^52 / 10^p and 2^53 / 10^p, and the
+//   whole doubles within 10^6 of 2^53 and 2^62, for every p from 0 to 10.
+// Every range but the cents and the single groups is divided by `cut`.
+Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 
-// The slice for every test run: every cent below 10^7 / cut, every k below
-// 10^6 / cut for the other places, 10^6 / cut random cents below 10^10, the
-// edges of the full plan divided by 100 more.
+// The slice for every test run: every cent below 10^7, every k below 10^6
+// for the other places, 10^6 random cents below 10^10, 10^5 fractions for
+// each p, each group value 100 times, every amount with one non-zero
+// group, every k below 10^4 and 10^4 k drawn of each count of decimals
+// with more places, the edges with 10^4 doubles; every range but the single
+// groups divided by `cut`.
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed);
 
 // Every k from `from` to `to` - 1 with `places`.

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <ctime>
 
+#include "band_amounts.h"
+
 namespace roriravedev::prove {
 namespace {
 
@@ -35,17 +37,32 @@ double PerSecond(std::uint64_t count, double seconds) {
   return seconds > 0 ? static_cast<double>(count) / seconds : 0;
 }
 
+// "1 amount", "2 amounts"
+std::string Counted(std::uint64_t count, const char *what) {
+  return Format("%" PRIu64 " %s%s", count, what, count == 1 ? "" : "s");
+}
+
+// "1 amount differs", "0 calls differ"
+std::string Differing(std::uint64_t count, const char *what) {
+  return Counted(count, what) + (count == 1 ? " differs" : " differ");
+}
+
 // "-0.070000000000000007 (-0x1.1eb851eb851ecp-4) with 2 places (k = 7, negated)"
 std::string Amount(const Plan &plan, const Difference &d) {
   const Band &band = plan.bands[d.band];
   const bool negated = d.check == Check::WideNegated || d.check == Check::NarrowNegated;
   std::string where;
-  if (band.kind == BandKind::Decimal) where = Format("k = %" PRIu64, band.first + d.item);
-  if (band.kind == BandKind::RandomCents) where = Format("draw %" PRIu64, d.item);
-  if (band.kind == BandKind::Doubles) where = Format("double %" PRIu64 " of the band", d.item);
+  switch (band.kind) {
+    case BandKind::Decimal: where = Format("k = %" PRIu64, DecimalK(band, d.item)); break;
+    case BandKind::RandomDecimal:
+      where = Format("draw %" PRIu64 ", k = %" PRIu64, d.item, DecimalK(band, d.item));
+      break;
+    case BandKind::Doubles: where = Format("double %" PRIu64 " of the band", d.item); break;
+    default: where = Format("amount %" PRIu64 " of the band", d.item); break;
+  }
   if (negated) where += ", negated";
-  return Format("%.17g (%a) with %u places (%s)", d.value, d.value,
-                static_cast<unsigned>(d.places), where.c_str());
+  return Format("%.17g (%a) with %s (%s)", d.value, d.value, Counted(d.places, "place").c_str(),
+                where.c_str());
 }
 
 std::string JsonText(const std::string &text) {
@@ -79,14 +96,18 @@ std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds
 }
 
 void PrintSummary(std::FILE *out, const Plan &plan, const Tally &tally, const RunFacts &facts) {
-  std::fprintf(out,
-               "prove: %" PRIu64 " amounts, %" PRIu64 " differ, %.1f s (%s, %s, %u %s, %" PRIu64
-               " calls, %s amounts/s)\n",
-               tally.amounts, tally.differences, facts.seconds, facts.build.c_str(),
-               facts.library.c_str(), facts.jobs, facts.workers, tally.calls,
+  std::fprintf(out, "prove: %s, %s; %s, %s; %.1f s (%s, %s, %u %s, %s amounts/s)\n",
+               Counted(tally.amounts, "amount").c_str(), Counted(tally.calls, "call").c_str(),
+               Differing(tally.amountsDiffering, "amount").c_str(),
+               Differing(tally.callsDiffering, "call").c_str(), facts.seconds,
+               facts.build.c_str(), facts.library.c_str(), facts.jobs, facts.workers,
                Rate(PerSecond(tally.amounts, facts.seconds)).c_str());
+  for (std::size_t b = 0; b < tally.differingByBand.size(); ++b)
+    if (tally.differingByBand[b] != 0)
+      std::fprintf(out, "prove: %s in %s\n", Differing(tally.differingByBand[b], "amount").c_str(),
+                   plan.bands[b].name.c_str());
   if (tally.first.empty()) return;
-  std::fprintf(out, "prove: the first %zu differences:\n", tally.first.size());
+  std::fprintf(out, "prove: the first %s:\n", Counted(tally.first.size(), "difference").c_str());
   for (const Difference &d : tally.first)
     std::fprintf(out, "  %s: %s, %s\n    expected: %s\n    got:      %s\n",
                  plan.bands[d.band].name.c_str(), Amount(plan, d).c_str(), CheckName(d.check),
@@ -102,16 +123,21 @@ bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &ta
   std::fprintf(file, "  \"mode\": %s,\n  \"jobs\": %u,\n  \"workers\": \"%s\",\n",
                JsonText(plan.mode).c_str(), facts.jobs, facts.workers);
   std::fprintf(file,
-               "  \"amounts\": %" PRIu64 ",\n  \"calls\": %" PRIu64 ",\n  \"differences\": %" PRIu64
+               "  \"amounts\": %" PRIu64 ",\n  \"calls\": %" PRIu64
+               ",\n  \"amounts_differing\": %" PRIu64 ",\n  \"calls_differing\": %" PRIu64
                ",\n  \"seconds\": %.3f,\n  \"amounts_per_second\": %.0f,\n"
                "  \"calls_per_second\": %.0f,\n",
-               tally.amounts, tally.calls, tally.differences, facts.seconds,
-               PerSecond(tally.amounts, facts.seconds), PerSecond(tally.calls, facts.seconds));
+               tally.amounts, tally.calls, tally.amountsDiffering, tally.callsDiffering,
+               facts.seconds, PerSecond(tally.amounts, facts.seconds),
+               PerSecond(tally.calls, facts.seconds));
   std::fprintf(file, "  \"bands\": [");
   for (std::size_t b = 0; b < plan.bands.size(); ++b)
-    std::fprintf(file, "%s\n    {\"name\": %s, \"places\": %u, \"count\": %" PRIu64 "}",
+    std::fprintf(file,
+                 "%s\n    {\"name\": %s, \"places\": %u, \"count\": %" PRIu64
+                 ", \"amounts_differing\": %" PRIu64 "}",
                  b ? "," : "", JsonText(plan.bands[b].name).c_str(),
-                 static_cast<unsigned>(plan.bands[b].places), plan.bands[b].count);
+                 static_cast<unsigned>(plan.bands[b].places), plan.bands[b].count,
+                 b < tally.differingByBand.size() ? tally.differingByBand[b] : 0);
   std::fprintf(file, "\n  ],\n  \"first_differences\": [");
   for (std::size_t i = 0; i < tally.first.size(); ++i) {
     const Difference &d = tally.first[i];

@@ -32,7 +32,7 @@ bool ReadDifference(const std::string &line, Difference &difference) {
 
 // One whole line; returns the amounts it added.
 std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
-  std::uint64_t amounts, calls, differences;
+  std::uint64_t amounts, calls, differing;
   Difference difference;
   if (std::sscanf(line.c_str(), "progress %" SCNu64, &amounts) == 1 && amounts >= reader.amounts) {
     const std::uint64_t added = amounts - reader.amounts;
@@ -44,11 +44,17 @@ std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
       reader.tally.first.push_back(std::move(difference));
     return 0;
   }
-  if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64, &amounts, &calls,
-                  &differences) == 3) {
+  std::uint64_t band, callsDiffering;
+  if (std::sscanf(line.c_str(), "differing %" SCNu64 " %" SCNu64, &band, &differing) == 2) {
+    AddDiffering(reader.tally, static_cast<std::size_t>(band), differing);
+    return 0;
+  }
+  if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64, &amounts,
+                  &calls, &differing, &callsDiffering) == 4) {
     reader.tally.amounts = amounts;
     reader.tally.calls = calls;
-    reader.tally.differences = differences;
+    reader.tally.amountsDiffering = differing;
+    reader.tally.callsDiffering = callsDiffering;
     reader.done = true;
     return 0;
   }
@@ -70,8 +76,12 @@ int RunShare(const Plan &plan, unsigned index, unsigned count, std::FILE *out) {
                  static_cast<std::uint64_t>(d.band), d.item, static_cast<unsigned>(d.check),
                  Bits(d.value), static_cast<unsigned>(d.places), d.expected.c_str(),
                  d.got.c_str());
-  std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", tally.amounts, tally.calls,
-               tally.differences);
+  for (std::size_t band = 0; band < tally.differingByBand.size(); ++band)
+    if (tally.differingByBand[band] != 0)
+      std::fprintf(out, "differing %" PRIu64 " %" PRIu64 "\n", static_cast<std::uint64_t>(band),
+                   tally.differingByBand[band]);
+  std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", tally.amounts,
+               tally.calls, tally.amountsDiffering, tally.callsDiffering);
   std::fflush(out);
   return 0;
 }

@@ -3,7 +3,9 @@
 //   progress AMOUNTS                 after every chunk, the amounts so far
 //   difference BAND ITEM CHECK BITS PLACES\tEXPECTED\tGOT
 //                                    one of its earliest differences
-//   done AMOUNTS CALLS DIFFERENCES   at the end
+//   differing BAND AMOUNTS           the amounts of a band that differ
+//   done AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING
+//                                    at the end
 // A share is every chunk whose number leaves `index` over when divided by
 // the count of shares.
 #ifndef RORIRAVEDEV_PROVE_SHARE_REPORT_H

@@ -69,22 +69,35 @@ void Write(DecimalSentence &s) {
   Widen(s, s.SignLength, s.SignLength + s.length + 1);
 }
 
-}  // namespace
-
-void StartDecimalSentence(DecimalSentence &s, std::uint64_t k, unsigned places) {
-  s.k = k;
-  s.places = places;
-  s.scale = 1;
-  for (unsigned i = 0; i < places; ++i) s.scale *= 10;
-  s.whole = k / s.scale;
-  s.fraction = k % s.scale;
+// The sentence of whole and fraction at the places already set.
+void Start(DecimalSentence &s, std::uint64_t whole, std::uint64_t fraction) {
+  s.whole = whole;
+  s.fraction = fraction;
   std::memcpy(s.text, SignWord, s.SignLength);
   Widen(s, 0, s.SignLength);
   Write(s);
 }
 
+void SetPlaces(DecimalSentence &s, unsigned places) {
+  s.places = places;
+  s.scale = 1;
+  for (unsigned i = 0; i < places; ++i) s.scale *= 10;
+}
+
+}  // namespace
+
+void StartDecimalSentence(DecimalSentence &s, std::uint64_t k, unsigned places) {
+  SetPlaces(s, places);
+  Start(s, k / s.scale, k % s.scale);
+}
+
+void StartSplitSentence(DecimalSentence &s, std::uint64_t whole, std::uint64_t fraction,
+                        unsigned places) {
+  SetPlaces(s, places);
+  Start(s, whole, fraction);
+}
+
 void AdvanceDecimalSentence(DecimalSentence &s) {
-  ++s.k;
   if (++s.fraction == s.scale) {
     s.fraction = 0;
     ++s.whole;

@@ -1,0 +1,107 @@
+#include "band_amounts.h"
+
+#include <algorithm>
+
+namespace roriravedev::prove {
+namespace {
+
+// From 2^53 up not every whole number is a double.
+constexpr std::uint64_t TwoTo53 = std::uint64_t{1} << 53;
+
+// The whole number `n` (below 2^63) moved onto a double at or below it, but
+// no lower than `floor`, which it is at least: down to the nearest double
+// when that is no lower, else up to the next one. Up to 2^62 the doubles
+// are at most 512 apart, so a group from the thousands up keeps its value
+// when `floor` is where its lower groups are 0.
+std::uint64_t OntoDouble(std::uint64_t n, std::uint64_t floor) {
+  if (n < TwoTo53) return n;
+  std::uint64_t apart = 1;
+  while ((n >> 53) >= apart) apart <<= 1;
+  const std::uint64_t below = n - n % apart;
+  return below >= floor ? below : below + apart;
+}
+
+// A whole amount as a double: exact, since it is one.
+ExactAmount Whole(std::uint64_t whole, std::uint32_t places) {
+  return ExactAmount{static_cast<double>(whole), places, whole, 0};
+}
+
+// The fractions band: the fraction on the stride, and a whole part drawn
+// below the limit, so that k = whole * 10^places + fraction stays below
+// limit * 10^places.
+ExactAmount FractionAmount(const Band &band, std::uint64_t item) {
+  const std::uint64_t scale = PowerOfTen(band.places);
+  const std::uint64_t fraction = item * band.stride % scale;
+  const std::uint64_t whole = Draw(band.seed, item) % band.limit;
+  // k and 10^places are exact doubles, so the quotient is rounded once:
+  // the double nearest k / 10^places.
+  const double value =
+      static_cast<double>(whole * scale + fraction) / static_cast<double>(scale);
+  return ExactAmount{value, band.places, whole, fraction};
+}
+
+// The groups band: the group takes its values in turn, the groups above it
+// are drawn among those that keep the amount below the limit, and those
+// below it too; the count of places goes round 0 to band.places.
+ExactAmount GroupAmount(const Band &band, std::uint64_t item) {
+  const std::uint64_t unit = PowerOfThousand(band.group);
+  const std::uint64_t values = GroupValues(band.group, band.limit);
+  const std::uint64_t base = item % values * unit;
+  const std::uint64_t highs = (band.limit - 1 - base) / unit / 1000 + 1;
+  const std::uint64_t high = Draw(band.seed, 2 * item) % highs * 1000 * unit;
+  const std::uint64_t floor = high + base;
+  const std::uint64_t lows = std::min(unit, band.limit - floor);
+  const std::uint64_t whole = OntoDouble(floor + Draw(band.seed, 2 * item + 1) % lows, floor);
+  return Whole(whole, static_cast<std::uint32_t>(item / values % (band.places + 1)));
+}
+
+// The single groups band: for each count of places in turn, from the units
+// up, 1 to 999 in each group, as far as the limit.
+ExactAmount SingleGroupAmount(const Band &band, std::uint64_t item) {
+  const std::uint64_t n = item / (band.places + 1);
+  return Whole((n % 999 + 1) * PowerOfThousand(static_cast<std::uint32_t>(n / 999)),
+               static_cast<std::uint32_t>(item % (band.places + 1)));
+}
+
+}  // namespace
+
+std::uint64_t PowerOfTen(std::uint32_t n) {
+  std::uint64_t power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
+
+std::uint64_t PowerOfThousand(std::uint32_t n) { return PowerOfTen(3 * n); }
+
+std::uint64_t Draw(std::uint64_t seed, std::uint64_t item) {
+  std::uint64_t z = seed + (item + 1) * 0x9E3779B97F4A7C15u;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t DecimalK(const Band &band, std::uint64_t item) {
+  return band.kind == BandKind::RandomDecimal ? Draw(band.seed, item) % band.limit
+                                              : band.first + item;
+}
+
+ExactAmount BandAmount(const Band &band, std::uint64_t item) {
+  switch (band.kind) {
+    case BandKind::Fractions: return FractionAmount(band, item);
+    case BandKind::Groups: return GroupAmount(band, item);
+    default: return SingleGroupAmount(band, item);
+  }
+}
+
+std::uint64_t GroupValues(std::uint32_t group, std::uint64_t limit) {
+  return std::min<std::uint64_t>(1000, (limit - 1) / PowerOfThousand(group) + 1);
+}
+
+std::uint64_t SingleGroupAmounts(std::uint64_t limit) {
+  std::uint64_t count = 0;
+  for (std::uint32_t group = 0; group <= 6 && PowerOfThousand(group) < limit; ++group)
+    count += std::min<std::uint64_t>(999, (limit - 1) / PowerOfThousand(group));
+  return count;
+}
+
+}  // namespace roriravedev::prove
