@@ -1,5 +1,14 @@
-// Roriravedev.cs: roriravedev from C#. Roriravedev.AmountInWords(1234.56) is
+// Roriravedev.cs: roriravedev from C#. Roriravedev.AmountInWords(1234.56m) is
 // "one thousand two hundred thirty-four and 56 / 100".
+//
+// Spell the figures that you print: a decimal goes to the decimal exports as
+// its invariant-culture text ("1234.56"), whose words are read from its own
+// digits, exactly; a double goes to the double exports, which spell its
+// binary value by their own rounding (AmountInWords(1.005) is
+// "one and xx / 100"). The library refuses a decimal with more non-zero
+// decimals than places (ArgumentException): round it first, by your own rule,
+// as you round the figures that you print
+// (Math.Round(amount, 2, MidpointRounding.AwayFromZero)).
 //
 // On Windows (.NET or .NET Framework) the global memory calls are
 // kernel32.dll's. Build for x86 to load the win32 DLL, or for x64 with the
@@ -15,6 +24,7 @@
 //   mcs -define:RORIRAVEDEV_LINUX examples/csharp/Roriravedev.cs examples/csharp/Cheque.cs -out:cheque.exe
 //   LD_LIBRARY_PATH=lib mono cheque.exe 1234.56
 using System;
+using System.Globalization;
 using System.Runtime.InteropServices;
 
 public static class Roriravedev
@@ -22,9 +32,16 @@ public static class Roriravedev
 #if RORIRAVEDEV_LINUX
     private const string Library = "roriravedev";  // libroriravedev.so
     private const string Memory = Library;
+    // The error value of a decimal export that refused the amount: errno's
+    // EINVAL, which Marshal.GetLastWin32Error gives on Linux; with no block,
+    // any other is that of no memory (ENOMEM).
+    public const int ErrorInvalid = 22;
 #else
     private const string Library = "roriravedev.dll";
     private const string Memory = "kernel32.dll";
+    // The same as GetLastError gives it: ERROR_INVALID_PARAMETER (and
+    // ERROR_NOT_ENOUGH_MEMORY for no memory).
+    public const int ErrorInvalid = 87;
 #endif
 
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
@@ -32,6 +49,21 @@ public static class Roriravedev
 
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
     public static extern IntPtr TranslateNumberToWords(double value, uint places, uint reserved);
+
+    // SetLastError keeps the call's error value for Marshal.GetLastWin32Error.
+    [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
+               CharSet = CharSet.Unicode, SetLastError = true)]
+    public static extern IntPtr TranslateDecimalToWordsUnicode(string amount, uint places, uint reserved);
+
+    // No best-fit mapping: a character that the ANSI code page lacks must
+    // not become a digit.
+    [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
+               CharSet = CharSet.Ansi, SetLastError = true, BestFitMapping = false,
+               ThrowOnUnmappableChar = true)]
+    public static extern IntPtr TranslateDecimalToWords(string amount, uint places, uint reserved);
+
+    [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+    private static extern IntPtr RoriravedevVersion();
 
     [DllImport(Memory, ExactSpelling = true)]
     private static extern IntPtr GlobalLock(IntPtr block);
@@ -43,6 +75,12 @@ public static class Roriravedev
     [DllImport(Memory, ExactSpelling = true)]
     private static extern IntPtr GlobalFree(IntPtr block);
 
+    /// <summary>The loaded library's version, "major.minor.patch".</summary>
+    public static string LibraryVersion()
+    {
+        return Marshal.PtrToStringAnsi(RoriravedevVersion());
+    }
+
     /// <summary>The amount in words, through the UTF-16 export.</summary>
     public static string AmountInWords(double amount, uint places = 2)
     {
@@ -53,6 +91,40 @@ public static class Roriravedev
     public static string AmountInWordsAnsi(double amount, uint places = 2)
     {
         return TakeText(TranslateNumberToWords(amount, places, 0), Marshal.PtrToStringAnsi);
+    }
+
+    /// <summary>The amount in words from its own digits, through the UTF-16
+    /// decimal export.</summary>
+    public static string AmountInWords(decimal amount, uint places = 2)
+    {
+        string text = amount.ToString(CultureInfo.InvariantCulture);
+        return TakeDecimalText(TranslateDecimalToWordsUnicode(text, places, 0), text, places,
+                               Marshal.PtrToStringUni);
+    }
+
+    /// <summary>The amount in words from its own digits, through the ANSI
+    /// decimal export (plain ASCII).</summary>
+    public static string AmountInWordsAnsi(decimal amount, uint places = 2)
+    {
+        string text = amount.ToString(CultureInfo.InvariantCulture);
+        return TakeDecimalText(TranslateDecimalToWords(text, places, 0), text, places,
+                               Marshal.PtrToStringAnsi);
+    }
+
+    // The text of a decimal export's block; no block is the library's refusal
+    // of the amount (ArgumentException) or a block that it could not allocate.
+    private static string TakeDecimalText(IntPtr block, string amount, uint places,
+                                          Func<IntPtr, string> read)
+    {
+        if (block == IntPtr.Zero)
+        {
+            int error = Marshal.GetLastWin32Error();
+            if (error == ErrorInvalid)
+                throw new ArgumentException(
+                    "roriravedev refused the amount " + amount + " for " + places +
+                    " places (error " + error + ")");
+        }
+        return TakeText(block, read);
     }
 
     // The text of a result block, read by read; the block is freed.

@@ -1,6 +1,10 @@
 { cheque.pas: prints each amount of the command line in words, with two
-  decimal places, through the ANSI export and then the UTF-16 export. It
-  uses the unit Roriravedev, the file roriravedev.pas beside it.
+  decimal places, through the ANSI export and then the UTF-16 export: read
+  as a Currency (rounded to its 4 decimals), through the decimal exports,
+  or, after --double, read as a Double, through the double exports.
+  --version prints the loaded library's version. An amount that is not a
+  number, or that the library refuses, ends it with status 2. It uses the
+  unit Roriravedev, the file roriravedev.pas beside it.
 
   Free Pascal on Linux, from the folder of the unpacked package: -Fl gives
   the linker the folder of libroriravedev.so, -k-rpath gives the program
@@ -15,21 +19,53 @@ program Cheque;
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 {$APPTYPE CONSOLE}
 
-uses Roriravedev;
+uses SysUtils, Roriravedev;
+
+procedure NotANumber(const Argument: string);
+begin
+  WriteLn(ErrOutput, 'cheque: not a number: ', Argument);
+  Halt(2);
+end;
 
 var
-  I, Code: Integer;
+  I, First, Code: Integer;
+  AsDouble: Boolean;
   Amount: Double;
+  Exact: Currency;
+  Invariant: TFormatSettings;
 begin
-  for I := 1 to ParamCount do
+  if (ParamCount = 1) and (ParamStr(1) = '--version') then
   begin
-    Val(ParamStr(I), Amount, Code);
-    if Code <> 0 then
+    WriteLn(RoriravedevVersion);
+    Halt(0);
+  end;
+  { '.' whatever the locale, and no thousands separator. }
+  Invariant := DefaultFormatSettings;
+  Invariant.DecimalSeparator := '.';
+  Invariant.ThousandSeparator := #0;
+  AsDouble := (ParamCount > 0) and (ParamStr(1) = '--double');
+  First := 1;
+  if AsDouble then First := 2;
+  for I := First to ParamCount do
+  try
+    if AsDouble then
     begin
-      WriteLn(ErrOutput, 'cheque: not a number: ', ParamStr(I));
+      Val(ParamStr(I), Amount, Code);
+      if Code <> 0 then NotANumber(ParamStr(I));
+      WriteLn(AmountInWordsAnsi(Amount));
+      WriteLn(AmountInWords(Amount));
+    end
+    else
+    begin
+      if not TryStrToCurr(ParamStr(I), Exact, Invariant) then NotANumber(ParamStr(I));
+      WriteLn(AmountInWordsAnsi(Exact));
+      WriteLn(AmountInWords(Exact));
+    end;
+  except
+    on Refused: EArgumentException do
+    begin
+      WriteLn(ErrOutput, 'cheque: ', ParamStr(I), ': ', Refused.Message);
       Halt(2);
     end;
-    WriteLn(AmountInWordsAnsi(Amount));
-    WriteLn(AmountInWords(Amount));
   end;
 end.

@@ -2,7 +2,8 @@
 """Checks that the host authors' README quotes the example files as they
 stand: each block after <!-- example: PATH --> is the file PATH (relative to
 the README's folder) byte for byte, and every file of the examples folder is
-quoted. The files are what the host tests build and run.
+quoted; each block after <!-- excerpt: PATH --> is a run of whole lines of
+that file, as it stands. The files are what the host tests build and run.
 
 check_readme_examples.py README EXAMPLES_DIR [--update]
 
@@ -29,6 +30,14 @@ def update(readme, root):
         file.write(QUOTE.sub(quote, text))
 
 
+def blocks(text, kind):
+    """(PATH, the text of its code block, or None) for each
+    <!-- KIND: PATH --> marker of text."""
+    for marker in re.finditer(r"<!-- " + kind + r": (\S+) -->\n", text):
+        block = re.match(r"(`{3,})[a-z]*\n(.*?\n)\1\n", text[marker.end():], re.S)
+        yield marker.group(1), block.group(2) if block else None
+
+
 def main():
     readme, examples = sys.argv[1], sys.argv[2]
     root = os.path.dirname(os.path.abspath(examples))
@@ -38,20 +47,23 @@ def main():
         text = file.read()
     problems = []
     quoted = set()
-    for marker in re.finditer(r"<!-- example: (\S+) -->\n", text):
-        path = marker.group(1)
-        block = re.match(r"(`{3,})[a-z]*\n(.*?\n)\1\n", text[marker.end():], re.S)
-        if not block:
-            problems.append(f"{path}: no code block after its marker")
-            continue
+    for kind, path, block in ([("example",) + found for found in blocks(text, "example")] +
+                              [("excerpt",) + found for found in blocks(text, "excerpt")]):
         full = os.path.join(root, path)
+        if block is None:
+            problems.append(f"{path}: no code block after its {kind} marker")
+            continue
         if not os.path.isfile(full):
             problems.append(f"{path}: quoted, but there is no such file")
             continue
         with open(full, encoding="utf-8") as file:
-            if file.read() != block.group(2):
+            whole = file.read()
+        if kind == "example":
+            if whole != block:
                 problems.append(f"{path}: the README's copy differs from the file")
-        quoted.add(os.path.normpath(path))
+            quoted.add(os.path.normpath(path))
+        elif "\n" + block not in "\n" + whole:
+            problems.append(f"{path}: the README's excerpt is not a run of its lines")
     for folder, _, files in os.walk(examples):
         for name in files:
             path = os.path.relpath(os.path.join(folder, name), root)

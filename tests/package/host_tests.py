@@ -6,7 +6,11 @@ was run. README-hosts.md quotes the same files (check_readme_examples.py).
 
 Each host program spells the amounts of host_amounts.txt given on its
 command line and prints, for each, the sentence of the ANSI export and then
-that of the UTF-16 export.
+that of the UTF-16 export: by its exact path, through the decimal exports,
+and after --double by its double path; an amount that a path refuses ends
+it with status 2. The Python, Pascal and C# programs print the loaded
+library's version after --version; the C and C++ programs that link the
+library check it with the header's roriravedev_version_compatible.
 
 host_tests.py HOST --package DIR --work DIR [options] [-- RUNNER...]
 
@@ -41,12 +45,15 @@ HOST is one of:
 """
 import argparse
 import difflib
+import errno
+import importlib.util
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+from decimal import Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The exports and file names as the image checks state them.
@@ -54,13 +61,23 @@ sys.path.insert(0, os.path.join(HERE, "..", "image"))
 import expected_image  # pylint: disable=wrong-import-position
 
 DLL = expected_image.DLL_FILE_NAME
-# What the C and C++ examples call, and so import when linked: the double
-# exports.
-EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode"]
+# What the C and C++ examples call, and so import when linked: every export
+# (the double and decimal exports, and the version that they check).
+EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
 # The export table's module name, in lower case, which no program may import.
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.
 STRICT_C = "-std=c99 -Wall -Wextra -Werror -pedantic"
+# The error value of invalid input that the decimal exports report, as a
+# host reads it: ERROR_INVALID_PARAMETER from GetLastError on Windows, EINVAL
+# from errno on Linux.
+WINDOWS_INVALID = 87
+LINUX_INVALID = errno.EINVAL
+# What host_amounts.txt writes in place of a sentence for an amount that a
+# path refuses: more decimals than places (the library's refusal, or a host
+# of whole cents' own), and no number at all.
+REFUSED = "refused"
+NOT_A_NUMBER = "not a number"
 
 
 class Failure(Exception):
@@ -92,13 +109,13 @@ def shell(command, cwd, **options):
 
 
 def amounts():
-    """The amounts and their sentences, from host_amounts.txt."""
+    """The rows of host_amounts.txt: (amount, double path, exact path)."""
     table = []
     with open(os.path.join(HERE, "host_amounts.txt"), encoding="utf-8") as file:
         for line in file:
             if line.strip() and not line.startswith("#"):
-                amount, sentence = line.rstrip("\n").split("\t")
-                table.append((amount, sentence))
+                amount, double_path, exact_path = line.rstrip("\n").split("\t")
+                table.append((amount, double_path, exact_path))
     return table
 
 
@@ -110,16 +127,58 @@ def run(command, **options):
     return result
 
 
-def check_spelling(command, **options):
-    """Runs a host program on every amount and compares what it prints."""
+def check_spelling(command, invalid, **options):
+    """Runs a host program by both its paths and compares what it prints:
+    the amounts that a path spells, together, and each that it refuses
+    alone, which must end the program with status 2 and a message that
+    names it; with the error value `invalid`, where the exact path's
+    refusal of an amount of too many decimals is the library's (None for a
+    host that refuses such amounts itself)."""
     table = amounts()
-    result = run(command + [amount for amount, _ in table], **options)
-    printed = result.stdout.replace("\r\n", "\n").split("\n")
-    expected = [line for _, sentence in table for line in (sentence, sentence)] + [""]
-    if printed != expected:
-        difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
-                                                   lineterm=""))
-        raise Failure(f"{command[0]} printed other sentences:\n{difference}")
+    for flags, column in (([], 2), (["--double"], 1)):
+        spelled = [(row[0], row[column]) for row in table
+                   if row[column] not in (REFUSED, NOT_A_NUMBER)]
+        result = run(command + flags + [amount for amount, _ in spelled], **options)
+        printed = result.stdout.replace("\r\n", "\n").split("\n")
+        expected = [line for _, sentence in spelled for line in (sentence, sentence)] + [""]
+        if printed != expected:
+            difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
+                                                       lineterm=""))
+            raise Failure(f"{' '.join(command[:1] + flags)} printed other sentences:\n{difference}")
+        for row in table:
+            if row[column] in (REFUSED, NOT_A_NUMBER):
+                reported = invalid if row[column] == REFUSED else None
+                check_refusal(command + flags, row[0], reported, **options)
+
+
+def check_refusal(command, amount, invalid, **options):
+    """A host program given an amount that it must refuse: status 2,
+    nothing printed, the amount named, and the error value `invalid` too
+    when it is given."""
+    result = subprocess.run(command + [amount], capture_output=True, text=True, **options)
+    if (result.returncode != 2 or result.stdout or amount not in result.stderr or
+            (invalid is not None and f"error {invalid}" not in result.stderr)):
+        expected = f" with error {invalid}" if invalid is not None else ""
+        raise Failure(f"{' '.join(command)} {amount} exited with {result.returncode}, "
+                      f"printing {result.stdout!r} and {result.stderr!r}; expected status 2, "
+                      f"nothing printed and a message that names it{expected}")
+
+
+def header_version(package):
+    """The version that the package's header states, "major.minor.patch"."""
+    with open(os.path.join(package, "include", "roriravedev.h"), encoding="utf-8") as file:
+        numbers = dict(re.findall(r"^#define RORIRAVEDEV_VERSION_(MAJOR|MINOR|PATCH) (\d+)$",
+                                  file.read(), re.M))
+    return f"{numbers['MAJOR']}.{numbers['MINOR']}.{numbers['PATCH']}"
+
+
+def check_version(command, package, **options):
+    """A host program's --version prints the loaded library's version, which
+    is the package header's."""
+    printed = run(command + ["--version"], **options).stdout.strip()
+    if printed != header_version(package):
+        raise Failure(f"{' '.join(command)} --version printed {printed!r}, "
+                      f"not {header_version(package)!r}")
 
 
 def with_library_path(directory):
@@ -217,7 +276,10 @@ def windows_c(args):
 
     # Started from the package's folder, not its own: the DLL is found
     # beside the program.
-    check_spelling(args.runner + [program], cwd=root)
+    # amount.c holds whole cents and refuses more decimals itself; ordinal.c
+    # passes the text as it is.
+    invalid = WINDOWS_INVALID if args.example == "ordinal" else None
+    check_spelling(args.runner + [program], invalid, cwd=root)
     if linked:
         # Elsewhere, without the DLL beside it, it cannot start: under Wine,
         # with its messages off, it only exits with 53, as the README says.
@@ -241,7 +303,7 @@ def linux_c(args):
     command = command.replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
     shell(command, root)
     # The run path leads the program to the library.
-    check_spelling([os.path.join(root, "amount")], env=without_library_path())
+    check_spelling([os.path.join(root, "amount")], None, env=without_library_path())
 
 
 EMBEDDING_PROJECT = """cmake_minimum_required(VERSION 3.25)
@@ -297,15 +359,15 @@ def cmake_cxx(args):
                  if re.search(r"(_tests|spell|_bench|roriravedev_static\.a)$", name)]
         if built:
             raise Failure(f"the embedded roriravedev built {built}")
-        check_spelling([os.path.join(build, "cheque", "cheque")])
+        check_spelling([os.path.join(build, "cheque", "cheque")], LINUX_INVALID)
     elif args.toolchain:
         program = os.path.join(build, "cheque.exe")
         check_imports(args, program, sorted(EXPORTS))
         shutil.copy(os.path.join(args.package, "bin", DLL), build)
-        check_spelling(args.runner + [program], cwd=build)
+        check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=build)
     else:
         # The build tree's run path leads to the package's library.
-        check_spelling([os.path.join(build, "cheque")], env=without_library_path())
+        check_spelling([os.path.join(build, "cheque")], LINUX_INVALID, env=without_library_path())
 
 
 def pkg_config_cxx(args):
@@ -321,11 +383,12 @@ def pkg_config_cxx(args):
             ["-static", "-o", program])
         check_imports(args, program, sorted(EXPORTS))
         shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
-        check_spelling(args.runner + [program], cwd=args.work)
+        check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=args.work)
         return
     program = os.path.join(args.work, "cheque")
     run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
-    check_spelling([program], env=with_library_path(os.path.join(args.package, args.libdir)))
+    check_spelling([program], LINUX_INVALID,
+                   env=with_library_path(os.path.join(args.package, args.libdir)))
 
 
 def python_host(args):
@@ -335,20 +398,58 @@ def python_host(args):
     environment.pop("RORIRAVEDEV_LIBRARY", None)
     # Beside the library, with nothing set.
     beside = shutil.copy(module, os.path.join(root, "lib"))
-    check_spelling([sys.executable, beside], env=environment)
+    check_spelling([sys.executable, beside], LINUX_INVALID, env=environment)
     # Where it stands in the package, through its variable, as its
     # docstring runs it; and with the variable naming the file itself.
     line = command_in(module, "RORIRAVEDEV_LIBRARY=lib python3 ").replace(" 1234.56", "")
     line = line.replace(" python3 ", f" {sys.executable} ", 1)
-    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], cwd=root, env=environment)
+    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], LINUX_INVALID, cwd=root,
+                   env=environment)
     named = dict(environment,
                  RORIRAVEDEV_LIBRARY=os.path.join(root, "lib", "libroriravedev.so.1"))
-    check_spelling([sys.executable, module], env=named)
+    check_spelling([sys.executable, module], LINUX_INVALID, env=named)
+    check_version([sys.executable, module], root, env=named)
+    python_values(module, named)
     # Neither: a message that names the variable.
     result = subprocess.run([sys.executable, module, "1"], env=environment, capture_output=True,
                             text=True)
     if result.returncode == 0 or "RORIRAVEDEV_LIBRARY" not in result.stderr:
         raise Failure(f"without the library beside it: {result.returncode} {result.stderr}")
+
+
+def python_values(module_path, environment):
+    """The module's functions given the other values that a Python host
+    holds for the exact path (the script passes the str): each amount as a
+    Decimal, also in the E notation that str() gives it, and as an int where
+    it is whole, spelled or refused as host_amounts.txt says; a str with a
+    NUL (which the library would read up to the NUL) and a value of no
+    amount's type refused."""
+    os.environ["RORIRAVEDEV_LIBRARY"] = environment["RORIRAVEDEV_LIBRARY"]
+    spec = importlib.util.spec_from_file_location("roriravedev", module_path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    problems = []
+    for amount, _, exact_path in amounts():
+        if exact_path == NOT_A_NUMBER:
+            continue
+        values = [Decimal(amount), Decimal(amount).normalize()]
+        if re.fullmatch(r"-?[0-9]+", amount):
+            values.append(int(amount))
+        for value in values:
+            for spell in (module.amount_in_words, module.amount_in_words_ansi):
+                try:
+                    got = spell(value)
+                except ValueError as refused:
+                    got = REFUSED if f"error {LINUX_INVALID}" in str(refused) else str(refused)
+                if got != exact_path:
+                    problems.append(f"{spell.__name__}({value!r}): {got!r}, not {exact_path!r}")
+    for value, refusal in (("5\x005", ValueError), (1j, TypeError)):
+        try:
+            problems.append(f"amount_in_words({value!r}) gave {module.amount_in_words(value)!r}")
+        except refusal:
+            pass
+    if problems:
+        raise Failure("the Python module:\n" + "\n".join(problems))
 
 
 def pascal(args):
@@ -358,8 +459,9 @@ def pascal(args):
     # -Sew: a warning fails the build, as an error would.
     shell(command.replace("fpc ", f"{args.fpc} -Sew ", 1), root)
     # The run path leads the program to the library.
-    check_spelling([os.path.join(root, "examples", "pascal", "cheque")],
-                   env=without_library_path())
+    cheque = [os.path.join(root, "examples", "pascal", "cheque")]
+    check_spelling(cheque, LINUX_INVALID, env=without_library_path())
+    check_version(cheque, root, env=without_library_path())
 
 
 def csharp(args):
@@ -376,8 +478,9 @@ def csharp(args):
     shell(build, root)
     run_line = command_in(classes, "LD_LIBRARY_PATH=lib mono ")
     program = run_line.split()[2]
-    check_spelling(["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"',
-                    "cheque"], cwd=root, env=environment)
+    command = ["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"', "cheque"]
+    check_spelling(command, LINUX_INVALID, cwd=root, env=environment)
+    check_version(command, root, cwd=root, env=environment)
     # The Windows form, whose global memory calls are kernel32's, fails there:
     # what passed did not lean on mono's map.
     windows_form = os.path.join(args.work, "windows-form.exe")
