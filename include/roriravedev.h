@@ -10,7 +10,10 @@
  *     the same sentence from the amount's decimal text, exactly.
  *
  * Contract for hosts, in full (README-hosts.md, the package's README.md,
- * explains it and shows a host in each language)
+ * explains it and shows a host in each language). What follows holds for
+ * the double exports (TranslateNumberToWords, TranslateNumberToWordsUnicode);
+ * the decimal exports share the sentence's form, the block, the threads and
+ * the names, and differ where "Words that match the figures" below says.
  * - value: any double, NaN and the infinities included; every value gives a
  *   sentence. places: the count of decimal places; 0 to 10 are used as
  *   given, anything above 10 acts as 10 (and so does any negative count
@@ -58,7 +61,8 @@
  * - A null handle means that the block could not be allocated: memory
  *   pressure, or the system's limit on live movable blocks (65,536 under
  *   Wine; a host that keeps that many blocks unfreed meets it). Nothing
- *   else is reported and no error code is set. A non-null handle always
+ *   else is reported and no error code is set (the decimal exports say
+ *   why, below). A non-null handle always
  *   holds the complete, exact sentence, never a part.
  * - Any number of threads may call at once: the library keeps no state,
  *   starts no threads and takes no locks; there is nothing to initialise or
