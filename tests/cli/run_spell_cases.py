@@ -10,6 +10,7 @@ Windows process under Wine takes long to start. Exits 1 when any case fails.
 """
 
 import concurrent.futures
+import errno
 import json
 import os
 import selectors
@@ -90,8 +91,18 @@ def redirected(program, redirect):
 
 
 def start(program, args):
-    return subprocess.Popen(program + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, env=ENVIRONMENT)
+    # A program just copied (the "alone" cases) can be busy for a moment:
+    # another thread's child, forked while the copy was open for writing,
+    # holds the file until it execs.
+    for attempt in range(100):
+        try:
+            return subprocess.Popen(program + args, stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    env=ENVIRONMENT)
+        except OSError as error:
+            if error.errno != errno.ETXTBSY or attempt == 99:
+                raise
+            time.sleep(0.02)
 
 
 def run_batch(program, args, stdin, timeout):
