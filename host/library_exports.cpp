@@ -7,6 +7,10 @@ const char *ExportName(TextWidth width) {
   return width == TextWidth::Narrow ? "TranslateNumberToWords" : "TranslateNumberToWordsUnicode";
 }
 
+const char *DecimalExportName(TextWidth width) {
+  return width == TextWidth::Narrow ? "TranslateDecimalToWords" : "TranslateDecimalToWordsUnicode";
+}
+
 #ifdef _WIN32
 
 const std::wstring &LibraryPath() {

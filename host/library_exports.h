@@ -16,8 +16,10 @@ namespace roriravedev::host {
 // or 8-bit text (TranslateNumberToWords).
 enum class TextWidth { Wide, Narrow };
 
-// The name of the export that gives text of that width.
+// The name of the export that gives text of that width, and of the
+// decimal export that does.
 const char *ExportName(TextWidth width);
+const char *DecimalExportName(TextWidth width);
 
 // The export that gives text of that width; null, with the reason in
 // `problem`, when the library or the export cannot be had.

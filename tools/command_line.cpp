@@ -3,9 +3,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "decimal_text.h"
 #include "exit_status.h"
 #include "input_lines.h"
 #include "quoted_text.h"
+#include "request.h"
 
 namespace spell {
 
@@ -19,7 +21,9 @@ Options ReadOptions(const std::vector<std::string> &arguments) {
       ++i;
       break;
     }
-    if (argument == "--narrow") {
+    if (argument == "--decimal") {
+      options.decimal = true;
+    } else if (argument == "--narrow") {
       options.narrow = true;
     } else if (argument == "--help") {
       options.help = true;
@@ -52,6 +56,28 @@ std::string Wrapped(std::string_view text, std::size_t width) {
   return line.empty() ? lines : lines + line + "\n";
 }
 
+// What --decimal takes, and the reasons that it gives for what it does not,
+// as the messages word them.
+std::string DecimalRules() {
+  const auto reason = [](Problem problem, std::string_view amount, roriravedev_uint places) {
+    Request request;
+    request.text = amount;
+    request.places = places;
+    return ProblemText(problem, request);
+  };
+  const std::string digits = std::to_string(MaxWholeDigits);
+  const std::string places = std::to_string(MaxDecimalPlaces);
+  return "With --decimal, AMOUNT is decimal text, passed as written: an optional + or -, "
+         "then digits with at most one \".\", at least one digit in all (12, 12., .5, "
+         "-0012.50). Bad input, with its reason: anything else (" +
+         reason(Problem::NotAnAmount, "", 0) + "), more than " + digits +
+         " digits before the point once leading zeros are dropped (" +
+         reason(Problem::TooManyDigits, "", 0) + "), PLACES above " + places + " (" +
+         reason(Problem::PlacesAbove10, "", 0) +
+         "), a digit other than 0 past PLACES (1.505 with 2 places: " +
+         reason(Problem::TooManyDecimals, "1.505", 2) + ").";
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -60,13 +86,17 @@ std::string UsageText() {
     statuses += " " + std::to_string(s.status) + " " + s.meaning;
     statuses += s.status == ExitStatusMeanings[std::size(ExitStatusMeanings) - 1].status ? "." : ",";
   }
-  return "usage: spell [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
+  return "usage: spell [--decimal] [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
          "Spells AMOUNT in words, cheque style, with PLACES decimal places (default 2).\n"
          "Without AMOUNT, reads lines \"AMOUNT [PLACES]\" from standard input and prints\n"
          "one line for each: the sentence, or an empty line for a blank or bad line.\n"
-         "  --narrow  call TranslateNumberToWords (8-bit text), not the UTF-16 export\n"
-         "  --help    print this and exit\n"
-         "  --        end of options: what follows is AMOUNT [PLACES]\n" +
+         "  --decimal  pass AMOUNT as written to TranslateDecimalToWordsUnicode, not its\n"
+         "             double to TranslateNumberToWordsUnicode\n"
+         "  --narrow   call the 8-bit export (TranslateNumberToWords, or with --decimal\n"
+         "             TranslateDecimalToWords), not the UTF-16 one\n"
+         "  --help     print this and exit\n"
+         "  --         end of options: what follows is AMOUNT [PLACES]\n" +
+         Wrapped(DecimalRules(), 79) +
          Wrapped("A line longer than " + std::to_string(MaxLineLength) +
                      " bytes (its LF or CR LF not counted) is bad input. A message quotes bad "
                      "input with each byte outside printable ASCII as \\xHH, and an argument "

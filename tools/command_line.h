@@ -9,8 +9,9 @@
 namespace spell {
 
 struct Options {
-  bool narrow = false;  // --narrow: the 8-bit export
-  bool help = false;    // --help
+  bool decimal = false;  // --decimal: the decimal export, with AMOUNT as written
+  bool narrow = false;   // --narrow: the 8-bit export
+  bool help = false;     // --help
   // AMOUNT and PLACES, when given.
   std::vector<std::string_view> operands;
   // The message for a command line that cannot be used; empty when it can.

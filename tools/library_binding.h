@@ -8,12 +8,12 @@
 
 namespace spell {
 
-// The wide export, or the narrow one, as a host reaches it
-// (host/library_exports.h): on Windows from roriravedev.dll, loaded from
-// beside spell.exe; natively from libroriravedev.so.1, loaded from beside
-// spell (loaded_library.h). False, with the reason in problem, when the
-// library or the export cannot be had.
-bool BindSpeller(TextWidth width, Speller &speller, std::string &problem);
+// The export of that width, the double one or the decimal one, as a host
+// reaches it (host/library_exports.h): on Windows from roriravedev.dll,
+// loaded from beside spell.exe; natively from libroriravedev.so.1, loaded
+// from beside spell (loaded_library.h). False, with the reason in problem,
+// when the library or the export cannot be had.
+bool BindSpeller(TextWidth width, AmountReading reading, Speller &speller, std::string &problem);
 
 }  // namespace spell
 

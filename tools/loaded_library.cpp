@@ -9,6 +9,7 @@
 namespace spell {
 namespace {
 
+using roriravedev::host::DecimalExportName;
 using roriravedev::host::ExportName;
 using roriravedev::host::TextWidth;
 
@@ -19,6 +20,8 @@ constexpr const char *LibraryFile = RORIRAVEDEV_LIBRARY_FILE;
 struct LibraryFunctions {
   roriravedev_translate_function wide = nullptr;
   roriravedev_translate_function narrow = nullptr;
+  roriravedev_decimal_unicode_function decimalWide = nullptr;
+  roriravedev_decimal_function decimalNarrow = nullptr;
   void *(*lock)(roriravedev_block) = nullptr;
   roriravedev_bool (*unlock)(roriravedev_block) = nullptr;
   roriravedev_block (*free)(roriravedev_block) = nullptr;
@@ -59,6 +62,8 @@ bool LoadSharedLibrary(std::string &problem) {
   LibraryFunctions found;
   if (!(Find(library, ExportName(TextWidth::Wide), found.wide, problem) &&
         Find(library, ExportName(TextWidth::Narrow), found.narrow, problem) &&
+        Find(library, DecimalExportName(TextWidth::Wide), found.decimalWide, problem) &&
+        Find(library, DecimalExportName(TextWidth::Narrow), found.decimalNarrow, problem) &&
         Find(library, "GlobalLock", found.lock, problem) &&
         Find(library, "GlobalUnlock", found.unlock, problem) &&
         Find(library, "GlobalFree", found.free, problem)))
@@ -83,6 +88,17 @@ roriravedev_block TranslateNumberToWordsUnicode(double value, roriravedev_uint p
 roriravedev_block TranslateNumberToWords(double value, roriravedev_uint places,
                                          roriravedev_uint reserved) {
   return loaded.narrow(value, places, reserved);
+}
+
+roriravedev_block TranslateDecimalToWordsUnicode(const roriravedev_utf16 *amount,
+                                                 roriravedev_uint places,
+                                                 roriravedev_uint reserved) {
+  return loaded.decimalWide(amount, places, reserved);
+}
+
+roriravedev_block TranslateDecimalToWords(const char *amount, roriravedev_uint places,
+                                          roriravedev_uint reserved) {
+  return loaded.decimalNarrow(amount, places, reserved);
 }
 
 void *GlobalLock(roriravedev_block block) { return loaded.lock(block); }

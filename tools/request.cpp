@@ -1,12 +1,40 @@
 #include "request.h"
 
+#include "decimal_text.h"
 #include "fields.h"
 #include "read_amount.h"
 #include "read_places.h"
 
 namespace spell {
+namespace {
 
-std::string ProblemText(Problem problem) {
+// "1 place", "2 places".
+std::string Counted(unsigned long long count, const char *noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// places is null when none were given.
+Problem ReadRequest(AmountReading reading, std::string_view amount, const std::string_view *places,
+                    Request &request) {
+  request = Request();
+  request.text = amount;
+  const bool placesRead = places == nullptr || ReadPlaces(*places, request.places);
+  if (reading == AmountReading::Double) {
+    if (!ReadAmount(amount, request.amount)) return Problem::NotANumber;
+    return placesRead ? Problem::None : Problem::BadPlaces;
+  }
+  const DecimalText decimal = ReadDecimalText(amount);
+  if (!decimal.amount) return Problem::NotAnAmount;
+  if (decimal.wholeDigits > MaxWholeDigits) return Problem::TooManyDigits;
+  if (!placesRead) return Problem::BadPlaces;
+  if (request.places > MaxDecimalPlaces) return Problem::PlacesAbove10;
+  if (decimal.decimals > request.places) return Problem::TooManyDecimals;
+  return Problem::None;
+}
+
+}  // namespace
+
+std::string ProblemText(Problem problem, const Request &request) {
   switch (problem) {
     case Problem::NotANumber: return "not a number";
     case Problem::BadPlaces:
@@ -15,10 +43,25 @@ std::string ProblemText(Problem problem) {
     case Problem::TooManyFields: return "too many fields";
     case Problem::NulByte: return "NUL byte in line";
     case Problem::TooLong: return "too long";
+    case Problem::NotAnAmount: return "not an amount";
+    case Problem::TooManyDigits: return "more than " + Counted(MaxWholeDigits, "digit");
+    case Problem::PlacesAbove10: return "places above " + std::to_string(MaxDecimalPlaces);
+    case Problem::TooManyDecimals:
+      return Counted(ReadDecimalText(request.text).decimals, "decimal") + " for " +
+             Counted(request.places, "place");
     case Problem::None:
     case Problem::Blank: break;
   }
   return "";
+}
+
+bool BreaksLibraryRules(Problem problem) {
+  return problem == Problem::NotAnAmount || problem == Problem::TooManyDigits ||
+         problem == Problem::PlacesAbove10 || problem == Problem::TooManyDecimals;
+}
+
+bool IsPlacesProblem(Problem problem) {
+  return problem == Problem::BadPlaces || problem == Problem::PlacesAbove10;
 }
 
 std::string_view LineContent(std::string_view line) {
@@ -26,25 +69,21 @@ std::string_view LineContent(std::string_view line) {
   return line;
 }
 
-Problem ReadLineRequest(std::string_view line, Request &request) {
+Problem ReadLineRequest(std::string_view line, AmountReading reading, Request &request) {
   line = LineContent(line);
   if (line.find('\0') != std::string_view::npos) return Problem::NulByte;
   const Fields fields = SplitFields(line);
   if (fields.count == 0) return Problem::Blank;
   if (fields.count > 2) return Problem::TooManyFields;
-  Request read;
-  if (!ReadAmount(fields.field[0], read.amount)) return Problem::NotANumber;
-  if (fields.count == 2 && !ReadPlaces(fields.field[1], read.places)) return Problem::BadPlaces;
-  request = read;
-  return Problem::None;
+  return ReadRequest(reading, fields.field[0], fields.count == 2 ? &fields.field[1] : nullptr,
+                     request);
 }
 
-bool ReadAmountArgument(std::string_view argument, double &amount) {
-  return ReadAmount(TrimBlanks(argument), amount);
-}
-
-bool ReadPlacesArgument(std::string_view argument, roriravedev_uint &places) {
-  return ReadPlaces(TrimBlanks(argument), places);
+Problem ReadArgumentsRequest(const std::vector<std::string_view> &operands,
+                             AmountReading reading, Request &request) {
+  const std::string_view places = operands.size() == 2 ? TrimBlanks(operands[1]) : "";
+  return ReadRequest(reading, TrimBlanks(operands[0]), operands.size() == 2 ? &places : nullptr,
+                     request);
 }
 
 }  // namespace spell

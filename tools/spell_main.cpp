@@ -39,7 +39,9 @@ int main(int argc, char **argv) {
   spell::Speller speller;
   std::string problem;
   const auto width = options.narrow ? spell::TextWidth::Narrow : spell::TextWidth::Wide;
-  if (!spell::BindSpeller(width, speller, problem)) {
+  const auto reading =
+      options.decimal ? spell::AmountReading::Decimal : spell::AmountReading::Double;
+  if (!spell::BindSpeller(width, reading, speller, problem)) {
     output.message("spell: " + problem);
     return spell::SetUpFailed;
   }

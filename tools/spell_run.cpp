@@ -9,19 +9,36 @@ namespace {
 
 constexpr const char *AllocationFailure = "the library could not allocate the sentence";
 constexpr const char *NotAsciiSentence = "the library's sentence is not ASCII";
+constexpr const char *RefusedValid = "the library refused an amount that spell takes";
+constexpr const char *SpelledRefused = "the library spelled an amount that spell refuses: ";
 constexpr const char *CannotWrite = "spell: cannot write the output: ";
 constexpr const char *CannotRead = "spell: cannot read the input: ";
 
-// What to say when a request got no sentence; null when it got one. A
-// block that cannot be locked is as good as none.
-const char *LibraryFailure(BlockRead read) {
-  switch (read) {
-    case BlockRead::Text: return nullptr;
-    case BlockRead::NullHandle:
-    case BlockRead::Unlockable: return AllocationFailure;
-    case BlockRead::NotAscii: return NotAsciiSentence;
+// Calls the library for a request that spell reads: one that it takes
+// (problem None), which must get a sentence, or one that breaks the
+// decimal exports' rules, which the library must refuse too. What to say
+// when the library answers otherwise, a library fault; empty when it
+// answers so. The sentence is the library's for a request that spell
+// takes, else empty. A block that cannot be locked is as good as none.
+std::string AskLibrary(const Speller &speller, const Request &request, Problem problem,
+                       std::string &sentence) {
+  const LibraryAnswer answer = SpellRequest(speller, request, sentence);
+  const bool taken = problem == Problem::None;
+  if (!taken) sentence.clear();
+  switch (answer) {
+    case LibraryAnswer::Sentence:
+      return taken ? "" : SpelledRefused + ProblemText(problem, request);
+    case LibraryAnswer::Refused: return taken ? RefusedValid : "";
+    case LibraryAnswer::NotAscii: return NotAsciiSentence;
+    case LibraryAnswer::NoBlock: break;
   }
   return AllocationFailure;
+}
+
+// Whether the library is called for a request that spell read with that
+// problem.
+bool AsksLibrary(Problem problem) {
+  return problem == Problem::None || BreaksLibraryRules(problem);
 }
 
 struct Outcome {
@@ -48,19 +65,23 @@ int StatusOf(const Outcome &outcome) {
 bool SpellLine(const InputLine &line, unsigned long long number, const Speller &speller,
                const Output &output, Outcome &outcome) {
   Request request;
-  const Problem problem = line.tooLong ? Problem::TooLong : ReadLineRequest(line.text, request);
+  const Problem problem =
+      line.tooLong ? Problem::TooLong : ReadLineRequest(line.text, speller.reading, request);
   std::string sentence;
   const std::string where = "spell: line " + std::to_string(number) + ": ";
-  if (problem == Problem::None) {
-    if (const char *failure = LibraryFailure(SpellRequest(speller, request, sentence))) {
+  if (AsksLibrary(problem)) {
+    const std::string failure = AskLibrary(speller, request, problem, sentence);
+    if (!failure.empty()) {
       output.message(where + failure);
       outcome.noSentence = true;
+      return Answer(sentence, output);
     }
-  } else if (problem != Problem::Blank) {
+  }
+  if (problem != Problem::None && problem != Problem::Blank) {
     // A line too long was not kept, so it is not shown.
     const std::string shown =
         problem == Problem::TooLong ? "" : Quoted(LineContent(line.text)) + ": ";
-    output.message(where + shown + ProblemText(problem));
+    output.message(where + shown + ProblemText(problem, request));
     outcome.badInput = true;
   }
   return Answer(sentence, output);
@@ -87,20 +108,20 @@ int SpellLines(const ReadChunk &read, const Speller &speller, const Output &outp
 int SpellOperands(const std::vector<std::string_view> &operands, const Speller &speller,
                   const Output &output) {
   Request request;
-  if (!ReadAmountArgument(operands[0], request.amount)) {
-    output.message("spell: argument 1: " + Quoted(operands[0]) + ": " +
-                   ProblemText(Problem::NotANumber));
-    return BadInput;
-  }
-  if (operands.size() == 2 && !ReadPlacesArgument(operands[1], request.places)) {
-    output.message("spell: argument 2: " + Quoted(operands[1]) + ": " +
-                   ProblemText(Problem::BadPlaces));
-    return BadInput;
-  }
+  const Problem problem = ReadArgumentsRequest(operands, speller.reading, request);
   std::string sentence;
-  if (const char *failure = LibraryFailure(SpellRequest(speller, request, sentence))) {
-    output.message(std::string("spell: ") + failure);
-    return NoSentence;
+  if (AsksLibrary(problem)) {
+    const std::string failure = AskLibrary(speller, request, problem, sentence);
+    if (!failure.empty()) {
+      output.message("spell: " + failure);
+      return NoSentence;
+    }
+  }
+  if (problem != Problem::None) {
+    const std::size_t argument = IsPlacesProblem(problem) ? 1 : 0;
+    output.message("spell: argument " + std::to_string(argument + 1) + ": " +
+                   Quoted(operands[argument]) + ": " + ProblemText(problem, request));
+    return BadInput;
   }
   return Answer(sentence, output) ? AllSpelled : CannotReadOrWrite;
 }

@@ -27,6 +27,15 @@ struct Output {
   WriteMessage message;  // standard error
 };
 
+// With AmountReading::Decimal, spell's own check (decimal_text.h) and the
+// library must agree: a request that the check takes must be spelled, and
+// one that breaks the decimal exports' rules, which is bad input with the
+// check's reason, must be refused by the library too (it is called for it
+// as well, with the places as read, or DefaultPlaces when they could not
+// be read). Either way a disagreement is a library fault, reported as such
+// with status 1, as is a null handle for want of memory or a sentence that
+// is not ASCII.
+
 // Every line of the input gives exactly one output line, in order: the
 // sentence, or an empty line for a blank line, bad input (a line longer
 // than MaxLineLength among it) or a null result. The last line counts with

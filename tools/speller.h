@@ -13,17 +13,33 @@ namespace spell {
 using roriravedev::host::BlockRead;
 using roriravedev::host::TextWidth;
 
+// The export that spell calls: the double export of the width, or with
+// AmountReading::Decimal the decimal export of the width (the other
+// pointers unused).
 struct Speller {
   roriravedev_translate_function translate = nullptr;
   TextWidth width = TextWidth::Wide;
+  AmountReading reading = AmountReading::Double;
+  roriravedev_decimal_unicode_function decimalWide = nullptr;
+  roriravedev_decimal_function decimalNarrow = nullptr;
 };
 
-// Calls the export for the request (reserved 0), reads the block's text
-// (one byte per unit: the sentences are ASCII in both widths, so this is
-// exactly the library's text) and frees the block. The sentence is empty
-// unless the result is BlockRead::Text; a unit outside ASCII can only be a
-// library fault.
-BlockRead SpellRequest(const Speller &speller, const Request &request, std::string &sentence);
+// What the library gave for a request.
+enum class LibraryAnswer {
+  Sentence,  // the block's text, exactly as the library wrote it
+  NoBlock,   // a null handle for want of memory, or a block that could not be locked
+  Refused,   // a null handle from a decimal export with an error value other than
+             // RORIRAVEDEV_ERROR_NO_MEMORY: the library refuses the request
+  NotAscii,  // a text with a unit outside ASCII, which only a faulty library gives
+};
+
+// Calls the export for the request (reserved 0): the double export with
+// the amount's value; a decimal one with its text as written, as bytes to
+// the narrow export and as UTF-16 (utf16_text.h) to the wide one. Reads the
+// block's text (one byte per unit: the sentences are ASCII in both widths,
+// so this is exactly the library's text) and frees the block. The sentence
+// is empty unless the answer is LibraryAnswer::Sentence.
+LibraryAnswer SpellRequest(const Speller &speller, const Request &request, std::string &sentence);
 
 }  // namespace spell
 

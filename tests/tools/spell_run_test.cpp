@@ -1,10 +1,14 @@
-// spell's line handling, messages and exit status, driven with an export
-// that fails where a test wants it to: the library returns null for the
-// amount 13, a text that is not ASCII for 17, and spells every other amount
-// as the shipped library does.
+// spell's line handling, messages and exit status, driven with exports
+// that fail where a test wants them to: the double export returns null for
+// the amount 13 and a text that is not ASCII for 17; the decimal one does
+// the same for the texts "13" and "17", and disagrees with spell's check
+// for "19", which it refuses, "1.505", which it spells as with 3 places,
+// and "1e13", for which it says it has no memory. Each spells every other
+// amount as the shipped library does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,14 +26,47 @@ roriravedev_block BlockOf(const void *bytes, std::size_t size) {
   return block;
 }
 
+roriravedev_block AccentedBlock() {
+  const roriravedev_utf16 accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
+  return BlockOf(accented, sizeof accented);
+}
+
 roriravedev_block RORIRAVEDEV_CALL FaultyExport(double value, roriravedev_uint places,
                                                roriravedev_uint reserved) {
   if (value == 13) return nullptr;
-  if (value == 17) {
-    const roriravedev_utf16 accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
-    return BlockOf(accented, sizeof accented);
-  }
+  if (value == 17) return AccentedBlock();
   return roriravedev::test::WideExport()(value, places, reserved);
+}
+
+// A null handle with that error value, where the decimal exports give it.
+roriravedev_block NullWithError(int error) {
+#ifdef _WIN32
+  SetLastError(static_cast<DWORD>(error));
+#else
+  errno = error;
+#endif
+  return nullptr;
+}
+
+roriravedev_block RORIRAVEDEV_CALL FaultyDecimalExport(const roriravedev_utf16 *amount,
+                                                      roriravedev_uint places,
+                                                      roriravedev_uint reserved) {
+  const std::u16string text(reinterpret_cast<const char16_t *>(amount));
+  const auto library = roriravedev::host::DecimalWideExport();
+  if (text == u"13" || text == u"1e13") return NullWithError(RORIRAVEDEV_ERROR_NO_MEMORY);
+  if (text == u"17") return AccentedBlock();
+  if (text == u"19") return NullWithError(RORIRAVEDEV_ERROR_INVALID);
+  if (text == u"1.505") return library(amount, 3, reserved);
+  return library(amount, places, reserved);
+}
+
+Speller DoubleSpeller() { return Speller{&FaultyExport, TextWidth::Wide}; }
+
+Speller DecimalSpeller() {
+  Speller speller;
+  speller.reading = AmountReading::Decimal;
+  speller.decimalWide = &FaultyDecimalExport;
+  return speller;
 }
 
 struct Outcome {
@@ -56,10 +93,9 @@ Output Capture(Outcome &run, std::size_t writable = EveryLine) {
 
 // Spells the operands as the command line would bring them.
 Outcome SpellArguments(const std::vector<std::string_view> &operands,
-                       std::size_t writable = EveryLine) {
+                       std::size_t writable = EveryLine, const Speller &speller = DoubleSpeller()) {
   Outcome run;
-  run.status =
-      SpellOperands(operands, Speller{&FaultyExport, TextWidth::Wide}, Capture(run, writable));
+  run.status = SpellOperands(operands, speller, Capture(run, writable));
   return run;
 }
 
@@ -67,7 +103,7 @@ Outcome SpellArguments(const std::vector<std::string_view> &operands,
 // when readable is shorter than the input, the read after its first
 // readable bytes fails.
 Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writable = EveryLine,
-                   std::size_t readable = EveryLine) {
+                   std::size_t readable = EveryLine, const Speller &speller = DoubleSpeller()) {
   Outcome run;
   std::size_t at = 0;
   const std::size_t end = std::min(readable, input.size());
@@ -78,35 +114,47 @@ Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writ
     at += n;
     return n;
   };
-  run.status =
-      SpellLines(read, Speller{&FaultyExport, TextWidth::Wide}, Capture(run, writable));
+  run.status = SpellLines(read, speller, Capture(run, writable));
   return run;
 }
 
 // Each fault of the library, as the command line and as a line of standard
 // input meet it: a message, and status 1 even beside bad input; from the
 // command line no sentence line, from the input an empty line in its place.
+// With --decimal a disagreement with spell's check is such a fault, either
+// way.
 TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
   const struct {
     std::vector<std::string_view> operands;
+    AmountReading reading;
     std::string message;
   } faults[] = {
-      {{"13", "0"}, "the library could not allocate the sentence"},
-      {{"17"}, "the library's sentence is not ASCII"},
+      {{"13", "0"}, AmountReading::Double, "the library could not allocate the sentence"},
+      {{"17"}, AmountReading::Double, "the library's sentence is not ASCII"},
+      {{"13", "0"}, AmountReading::Decimal, "the library could not allocate the sentence"},
+      {{"17"}, AmountReading::Decimal, "the library's sentence is not ASCII"},
+      {{"19", "0"}, AmountReading::Decimal, "the library refused an amount that spell takes"},
+      {{"1.505"}, AmountReading::Decimal,
+       "the library spelled an amount that spell refuses: 3 decimals for 2 places"},
+      {{"1e13"}, AmountReading::Decimal, "the library could not allocate the sentence"},
   };
   for (const auto &fault : faults) {
     std::string line(fault.operands[0]);
     if (fault.operands.size() == 2) line += " " + std::string(fault.operands[1]);
+    const bool decimal = fault.reading == AmountReading::Decimal;
+    const Speller speller = decimal ? DecimalSpeller() : DoubleSpeller();
 
-    const Outcome operands = SpellArguments(fault.operands);
+    const Outcome operands = SpellArguments(fault.operands, EveryLine, speller);
     EXPECT_TRUE(operands.sentences.empty()) << line;
     EXPECT_EQ(operands.messages, (std::vector<std::string>{"spell: " + fault.message})) << line;
     EXPECT_EQ(operands.status, NoSentence) << line;
 
-    const Outcome lines = SpellInput("5 0\n" + line + "\nx\n7 0\n", 1 << 16);
+    const Outcome lines =
+        SpellInput("5 0\n" + line + "\nx\n7 0\n", 1 << 16, EveryLine, EveryLine, speller);
     EXPECT_EQ(lines.sentences, (std::vector<std::string>{"five", "", "", "seven"})) << line;
+    const std::string bad = decimal ? "not an amount" : "not a number";
     EXPECT_EQ(lines.messages, (std::vector<std::string>{"spell: line 2: " + fault.message,
-                                                        "spell: line 3: \"x\": not a number"}))
+                                                        "spell: line 3: \"x\": " + bad}))
         << line;
     EXPECT_EQ(lines.status, NoSentence) << line << ": a library fault outweighs bad input";
   }
