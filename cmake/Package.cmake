@@ -19,8 +19,8 @@
 # README.md (README-hosts.md), LICENSE and examples/ (the host programs that
 # README.md quotes, as files to start from) lie at the root of a package, and
 # under share/doc/roriravedev in an install into a prefix.
-# cmake/UnpackPackage.cmake then unpacks the package beside its archive and
-# writes SHA256SUMS.
+# cmake/UnpackPackage.cmake then fixes the archives' order, times, owners
+# and modes, unpacks the package beside its archive and writes SHA256SUMS.
 include(CMakePackageConfigHelpers)
 
 set(RORIRAVEDEV_COMPONENT library)
@@ -118,6 +118,9 @@ if(PROJECT_IS_TOP_LEVEL)
   set(CPACK_ARCHIVE_PACKAGE_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME})
   set(CPACK_ARCHIVE_DEBUG_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME}-debug)
   set(CPACK_SOURCE_GENERATOR "")
+  # The time that cmake/UnpackPackage.cmake gives every entry of the
+  # archives.
+  set(CPACK_RORIRAVEDEV_SOURCE_DATE_EPOCH ${RORIRAVEDEV_SOURCE_DATE_EPOCH})
   # cpack installs what the build has made and builds nothing: the package
   # workflows build first, and the package test runs it beside other tests.
   # The install target, likewise, installs what the build has made.

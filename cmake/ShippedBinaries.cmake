@@ -32,12 +32,14 @@ if(NOT WIN32)
   set(RORIRAVEDEV_SHIPPED_LINKS ${_shipped_dir}/${_soname} ${_shipped_dir}/libroriravedev.so)
 endif()
 
+# objcopy writes a PE image's time stamp anew: under SOURCE_DATE_EPOCH, that
+# of the build (cmake/ReproducibleBuild.cmake).
 add_custom_command(
   OUTPUT ${RORIRAVEDEV_SHIPPED_LIBRARY} ${RORIRAVEDEV_SHIPPED_DEBUG} ${RORIRAVEDEV_SHIPPED_LINKS}
-  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:roriravedev> ${_shipped_name}.debug
+  COMMAND ${RORIRAVEDEV_WITH_SOURCE_DATE} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:roriravedev> ${_shipped_name}.debug
   # The link records the debug file's name and CRC, made from this folder so
   # that the name carries no path.
-  COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${_shipped_name}.debug
+  COMMAND ${RORIRAVEDEV_WITH_SOURCE_DATE} ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${_shipped_name}.debug
           $<TARGET_FILE:roriravedev> ${_shipped_name}
   ${_links}
   DEPENDS roriravedev

@@ -1,9 +1,10 @@
 """Checks roriravedev.dll and the Windows build tree as hosts and their
 builds see them: machine, export table, imports, what loading it runs,
-version resource, and that no import library or other file points at the
-export table's module name.
+version resource, that no import library or other file points at the
+export table's module name, and the hardening of the DLL and of the
+stripped DLL that ships (SHIPPED_DLL).
 
-usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR i386|x86_64 VERSION
+usage: check_dll_image.py DLL BUILD_TREE PROGRAMS_DIR i386|x86_64 VERSION SHIPPED_DLL
 """
 
 import os
@@ -19,6 +20,7 @@ from coff_symbols import coff_symbols
 from version_resource import parse_node
 
 RT_VERSION = 16
+IMAGE_FILE_RELOCS_STRIPPED = 0x0001
 IMAGE_FILE_DLL = 0x2000
 IMAGE_SCN_MEM_EXECUTE = 0x20000000
 IMAGE_DIRECTORY_ENTRY_TLS = 9
@@ -115,6 +117,20 @@ def check_load_behaviour(pe, machine):
                 for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])
                 for function in entry.imports if function.name}
     failures += [f"imports {name}" for name in sorted(imported & want.DLL_START_UP_IMPORTS)]
+    return failures
+
+
+def check_hardening(path, machine):
+    pe = pefile.PE(path, fast_load=True)
+    name = os.path.basename(os.path.dirname(path)) + "/" + os.path.basename(path)
+    characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+    failures = [f"{name} lacks {flag}" for flag in want.DLL_CHARACTERISTICS[machine]
+                if not characteristics & pefile.DLL_CHARACTERISTICS[flag]]
+    # A 64-bit DLL may need no relocation at all (its code addresses
+    # everything from the instruction pointer), but it must not say that it
+    # cannot be moved.
+    if pe.FILE_HEADER.Characteristics & IMAGE_FILE_RELOCS_STRIPPED:
+        failures.append(f"{name} has had its relocations stripped: it cannot be moved")
     return failures
 
 
@@ -254,10 +270,11 @@ def check_version_tree(root, version):
 
 
 def main(arguments):
-    if len(arguments) != 5 or arguments[3] not in want.MACHINES:
+    if len(arguments) != 6 or arguments[3] not in want.MACHINES:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     dll, build_tree, programs_dir, machine = arguments[:4]
+    shipped_dll = arguments[5]
     # major.minor.patch, with the resource's fourth number 0
     version = tuple(int(part) for part in arguments[4].split(".")) + (0,)
     dll_name = os.path.basename(dll)
@@ -272,6 +289,7 @@ def main(arguments):
         ("no import library", lambda: check_no_import_library(build_tree, dll)),
         ("image version", lambda: check_image_version(pe, version)),
         ("version resource", lambda: check_version_resource(pe, version)),
+        ("hardening", lambda: check_hardening(dll, machine) + check_hardening(shipped_dll, machine)),
     ]
     return run_checks(checks)
 

@@ -38,6 +38,15 @@ DLL_IMPORTS = {"kernel32.dll"}
 # What a Windows program of ours imports: system DLLs only, never the
 # toolchain's own.
 PROGRAM_DEFAULT_IMPORTS = {"kernel32.dll", "msvcrt.dll"}
+# The DLL's hardening, by pefile's names of the DllCharacteristics bits:
+# loaded at a random address (DYNAMIC_BASE, its relocations kept), its data
+# never run (NX_COMPAT), and on 64-bit anywhere in the 64-bit address space
+# (HIGH_ENTROPY_VA).
+DLL_CHARACTERISTICS = {
+    "i386": ["IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE", "IMAGE_DLLCHARACTERISTICS_NX_COMPAT"],
+    "x86_64": ["IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE", "IMAGE_DLLCHARACTERISTICS_NX_COMPAT",
+               "IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA"],
+}
 # What loading the DLL runs: its own entry, DllMain (by its symbol on each
 # machine), and no start-up or exit-time code of a C runtime, so empty
 # constructor and destructor lists and none of the runtime calls that such
@@ -74,6 +83,11 @@ SO_SERVICES = [
     "RoriravedevGlobalSize",
     "RoriravedevGlobalFlags",
 ]
+# What -fcf-protection puts at the start of every function that an
+# indirect call may reach, by the ELF class (byte 4 of the file: 1 for a
+# 32-bit library, 2 for a 64-bit one): endbr32, endbr64.
+ELF_CLASS_OFFSET = 4
+END_BRANCH = {1: bytes.fromhex("f30f1efb"), 2: bytes.fromhex("f30f1efa")}
 
 # The version resource of roriravedev.dll.
 VS_FFI_SIGNATURE = 0xFEEF04BD
