@@ -53,6 +53,8 @@ missing_packages() {
         { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
           || missing+=(llvm)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
+        # The package tests' other host: clang for the mingw-w64 targets.
+        command -v clang >/dev/null || missing+=(clang)
         ;;
     esac
     case "$preset" in
