@@ -53,8 +53,10 @@ missing_packages() {
         { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
           || missing+=(llvm)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
-        # The package tests' other host: clang for the mingw-w64 targets.
+        # The package tests' other hosts: clang for the mingw-w64 and MSVC
+        # targets, with lld-link.
         command -v clang >/dev/null || missing+=(clang)
+        command -v lld-link >/dev/null || missing+=(lld)
         ;;
     esac
     case "$preset" in

@@ -37,6 +37,11 @@ HOST is one of:
               beside the DLL, through RUNNER; with --embed SOURCE, built
               with roriravedev's source tree added to the host's build, and
               installed.
+  cmake-c-own-entry  a C program of no C runtime, with an entry of its own,
+              that checks the loaded library's version: built by CMake with
+              --compiler (for clang's --target when given, with
+              --linker-flags) against the package's target, which must
+              hand over --import-library, and run through RUNNER.
   pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config;
               with RUNNER, cross-built for Windows and run beside the
               package's DLL.
@@ -474,6 +479,74 @@ def cmake_cxx(args):
         check_spelling([program], LINUX_INVALID, env=without_library_path())
 
 
+OWN_ENTRY_PROJECT = """cmake_minimum_required(VERSION 3.21)
+project(own_entry LANGUAGES C)
+find_package(roriravedev {version} REQUIRED)
+add_executable(own_entry own_entry.c)
+target_link_libraries(own_entry PRIVATE roriravedev::roriravedev)
+add_custom_command(TARGET own_entry POST_BUILD
+  COMMAND ${{CMAKE_COMMAND}} -E copy $<TARGET_RUNTIME_DLLS:own_entry> $<TARGET_FILE_DIR:own_entry>
+  COMMAND_EXPAND_LISTS)
+file(GENERATE OUTPUT import-library.txt
+  CONTENT "$<TARGET_LINKER_FILE_NAME:roriravedev::roriravedev>")
+"""
+
+# The program's entry is the one that the linkers, GNU's and MSVC's, take
+# for a console program; it returns the process's exit status.
+OWN_ENTRY_SOURCE = """#ifdef _WIN64
+#define LIBRARY_CALL
+#else
+#define LIBRARY_CALL __stdcall
+#endif
+__declspec(dllimport) const char *LIBRARY_CALL RoriravedevVersion(void);
+
+int mainCRTStartup(void) {{
+  const char *loaded = RoriravedevVersion();
+  const char *expected = "{version}";
+  while (*loaded != '\\0' && *loaded == *expected) {{
+    ++loaded;
+    ++expected;
+  }}
+  return *loaded == *expected ? 0 : 1;
+}}
+"""
+
+
+def cmake_c_own_entry(args):
+    """A Windows program with no C runtime, so that a compiler of MSVC's ABI
+    links it here without MSVC's libraries, built by CMake against the
+    package's target: the import library that the target gives the
+    compiler's linker binds the program to the DLL, which it starts with."""
+    version = header_version(args.package)
+    source, build = os.path.join(args.work, "source"), os.path.join(args.work, "build")
+    os.makedirs(source)
+    for name, text in (("CMakeLists.txt", OWN_ENTRY_PROJECT), ("own_entry.c", OWN_ENTRY_SOURCE)):
+        with open(os.path.join(source, name), "w", encoding="utf-8") as file:
+            file.write(text.format(version=version))
+    configure = [args.cmake, "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                 "-DCMAKE_SYSTEM_NAME=Windows", "-DCMAKE_C_COMPILER=" + args.compiler,
+                 "-DCMAKE_C_FLAGS=-Wall -Wextra -Werror",
+                 # Nothing is linked but the program and the import library.
+                 "-DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY", "-DCMAKE_C_STANDARD_LIBRARIES=",
+                 "-DCMAKE_EXE_LINKER_FLAGS=" + " ".join(["-nostdlib"] + args.linker_flags),
+                 "-Droriravedev_DIR=" + os.path.join(args.package, "lib", "cmake", "roriravedev")]
+    if args.target:
+        configure.append("-DCMAKE_C_COMPILER_TARGET=" + args.target)
+    run(configure)
+    run([args.cmake, "--build", build])
+    with open(os.path.join(build, "import-library.txt"), encoding="utf-8") as file:
+        handed = file.read()
+    if handed != args.import_library:
+        raise Failure(f"the package's target handed over {handed}, not {args.import_library}")
+    program = os.path.join(build, "own_entry.exe")
+    check_imports(args, program, ["RoriravedevVersion"])
+    result = subprocess.run(args.runner + [program], cwd=build, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise Failure(f"{program} exited with {result.returncode}: the loaded library's version "
+                      f"is not {version}\n{result.stdout}{result.stderr}")
+    check_needs_library(args, program)
+
+
 def pkg_config_cxx(args):
     source = os.path.join(args.examples, "cpp", "cheque.cpp")
     environment = dict(os.environ)
@@ -600,6 +673,7 @@ HOSTS = {
     "windows-c": windows_c,
     "linux-c": linux_c,
     "cmake-cxx": cmake_cxx,
+    "cmake-c-own-entry": cmake_c_own_entry,
     "pkg-config-cxx": pkg_config_cxx,
     "python": python_host,
     "pascal": pascal,
@@ -630,6 +704,8 @@ def main():
     parser.add_argument("--shared-runtime", action="store_true")
     parser.add_argument("--readme-command")
     parser.add_argument("--triple", default="i686-w64-mingw32")
+    parser.add_argument("--target")
+    parser.add_argument("--linker-flags", action="append", default=[])
     parser.add_argument("--libdir", default="lib")
     parser.add_argument("--examples")
     parser.add_argument("--fpc", default="fpc")
