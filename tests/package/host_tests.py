@@ -36,7 +36,8 @@ HOST is one of:
               with --shared-runtime not) and run where the build put it,
               beside the DLL, through RUNNER; with --embed SOURCE, built
               with roriravedev's source tree added to the host's build, and
-              installed.
+              installed. With --refused SYSTEM, find_package must refuse the
+              package, naming SYSTEM, the package's.
   cmake-c-own-entry  a C program of no C runtime, with an entry of its own,
               that checks the loaded library's version: built by CMake with
               --compiler (for clang's --target when given, with
@@ -425,6 +426,18 @@ def check_embedded_build(args, build, program):
         raise Failure(f"the host's install holds {installed}")
 
 
+def check_refused(args, configure):
+    """find_package refuses the package of another system, naming the
+    package's system, --refused, among the configurations considered."""
+    result = subprocess.run(configure, capture_output=True, text=True)
+    output = result.stdout + result.stderr
+    considered = re.search(r"roriravedevConfig\.cmake, version: \S+ \(([^)]*)\)", output)
+    if (result.returncode == 0 or 'configuration file for package "roriravedev"' not in output
+            or not considered or args.refused not in considered.group(1)):
+        raise Failure(f"find_package took the package for {args.refused}, or refused it "
+                      f"without naming {args.refused}:\n{output}")
+
+
 def cmake_cxx(args):
     source = os.path.join(args.examples, "cpp")
     build = os.path.join(args.work, "build")
@@ -451,6 +464,9 @@ def cmake_cxx(args):
         configure += ["-S", source, "-Droriravedev_DIR=" + package_config]
     else:
         configure += ["-S", source, "-DCMAKE_PREFIX_PATH=" + args.package]
+    if args.refused:
+        check_refused(args, configure)
+        return
     run(configure)
     if not args.embed:
         with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
@@ -702,6 +718,7 @@ def main():
     parser.add_argument("--toolchain")
     parser.add_argument("--embed")
     parser.add_argument("--shared-runtime", action="store_true")
+    parser.add_argument("--refused")
     parser.add_argument("--readme-command")
     parser.add_argument("--triple", default="i686-w64-mingw32")
     parser.add_argument("--target")
