@@ -1,7 +1,11 @@
 # The library, shipped and testable.
-#   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows),
-#                      also as roriravedev::roriravedev, the name that
-#                      find_package gives
+#   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
+#   roriravedev::roriravedev
+#                      what a project that builds this tree inside its own
+#                      links, the name that find_package gives: natively
+#                      the library itself; on Windows, where a MODULE cannot
+#                      be linked, the DLL through its import library
+#                      (cmake/ImportLibraries.cmake)
 #   roriravedev_static the same code as a static library, for the tests
 #                      only: built when a test program needs it
 #   roriravedev_use_library(TARGET [PUBLIC|PRIVATE])
@@ -86,7 +90,9 @@ target_link_libraries(roriravedev PRIVATE roriravedev_source_folders roriravedev
 # Whoever links the library includes its public header.
 target_include_directories(roriravedev INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-add_library(roriravedev::roriravedev ALIAS roriravedev)
+if(NOT WIN32)
+  add_library(roriravedev::roriravedev ALIAS roriravedev)
+endif()
 # The engine's small functions live in files of their own; optimising the
 # library as a whole inlines them into the one call they serve. The
 # optimised builds take -O3, which beyond -O2 vectorises two short loops (a

@@ -83,11 +83,16 @@ else()
 endif()
 
 # find_package(roriravedev): the config, relocatable, and its version file,
-# which takes the same major version, and the same pointer width.
+# which takes a build for the same system only
+# (cmake/package/roriravedevConfigVersion.cmake.in), then CMake's check of
+# the same major version and the same pointer width.
 configure_package_config_file(cmake/package/roriravedevConfig.cmake.in
   ${_config_dir}/roriravedevConfig.cmake INSTALL_DESTINATION ${RORIRAVEDEV_CMAKE_DIR})
-write_basic_package_version_file(${_config_dir}/roriravedevConfigVersion.cmake
+write_basic_package_version_file(${_config_dir}/version-and-width.cmake
   COMPATIBILITY SameMajorVersion)
+file(READ ${_config_dir}/version-and-width.cmake RORIRAVEDEV_VERSION_AND_WIDTH_CHECK)
+configure_file(cmake/package/roriravedevConfigVersion.cmake.in
+  ${_config_dir}/roriravedevConfigVersion.cmake @ONLY)
 install(FILES ${_config_dir}/roriravedevConfig.cmake ${_config_dir}/roriravedevConfigVersion.cmake
         DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
 

@@ -46,6 +46,12 @@ missing_packages() {
         [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
         # scripts/spell's test runs it from a clone of the source tree.
         command -v git >/dev/null || missing+=(git)
+        ;;&
+      native)
+        # The package tests' mingw-w64 builds, which must refuse the Linux
+        # package.
+        command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
+        command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
         ;;
       win32 | win64)
         /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
@@ -53,6 +59,12 @@ missing_packages() {
         { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
           || missing+=(llvm)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
+        # The package tests' other hosts: clang for the mingw-w64 and MSVC
+        # targets, with lld-link, and a Linux build that must refuse the
+        # Windows package.
+        command -v clang >/dev/null || missing+=(clang)
+        command -v lld-link >/dev/null || missing+=(lld)
+        command -v g++ >/dev/null || missing+=(g++)
         ;;
     esac
     case "$preset" in

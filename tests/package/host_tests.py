@@ -24,13 +24,25 @@ HOST is one of:
               package's .def by that dlltool (GNU's, or LLVM's for
               --llvm-machine) with the command that README.md shows; with
               --link-dll, it is linked with the DLL itself and must name
-              ZAREVOROZ.dll, as README.md warns (it is not run). --objdump
-              reads what each program imports.
+              ZAREVOROZ.dll, as README.md warns (it is not run). With
+              --readme-command START, the example (amount, or cheque of
+              examples/cpp) is built instead by the lines of README.md's
+              shell block whose command begins with START, for --triple in
+              place of i686-w64-mingw32. --objdump reads what each program
+              imports.
   linux-c     examples/c/amount.c, built by the Linux command of its comment.
   cmake-cxx   examples/cpp, built with CMake through find_package; with
-              --toolchain, cross-built for Windows and run beside the
-              package's DLL through RUNNER; with --embed SOURCE, built with
-              roriravedev's source tree added to the host's build.
+              --toolchain, cross-built for Windows (linked with -static, or
+              with --shared-runtime not) and run where the build put it,
+              beside the DLL, through RUNNER; with --embed SOURCE, built
+              with roriravedev's source tree added to the host's build, and
+              installed. With --refused SYSTEM, find_package must refuse the
+              package, naming SYSTEM, the package's.
+  cmake-c-own-entry  a C program of no C runtime, with an entry of its own,
+              that checks the loaded library's version: built by CMake with
+              --compiler (for clang's --target when given, with
+              --linker-flags) against the package's target, which must
+              hand over --import-library, and run through RUNNER.
   pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config;
               with RUNNER, cross-built for Windows and run beside the
               package's DLL.
@@ -68,6 +80,10 @@ EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.
 STRICT_C = "-std=c99 -Wall -Wextra -Werror -pedantic"
+STRICT_CXX = "-Wall -Wextra -Werror -pedantic"
+# The DLLs that a Windows program may import without bringing them: the
+# system's own.
+SYSTEM_DLLS = ("kernel32.dll", "msvcrt.dll")
 # The error value of invalid input that the decimal exports report, as a
 # host reads it: ERROR_INVALID_PARAMETER from GetLastError on Windows, EINVAL
 # from errno on Linux.
@@ -238,11 +254,83 @@ def own_import_library(args, root):
     return library
 
 
+def readme_commands(args):
+    """The lines of a shell block of the package's README that build with
+    the command beginning with --readme-command: the variables that the
+    block sets before it, then the command, for --triple, with the warnings
+    that fail a build."""
+    with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
+        blocks = re.findall(r"^```sh\n(.*?)^```", file.read(), re.M | re.S)
+    for block in blocks:
+        lines = block.splitlines()
+        for index, line in enumerate(lines):
+            if line.startswith(args.readme_command):
+                compiler, rest = line.split(" ", 1)
+                warnings = STRICT_CXX if compiler.endswith("++") else STRICT_C
+                variables = [earlier for earlier in lines[:index] if re.match(r"\w+=", earlier)]
+                commands = "\n".join(variables + [f"{compiler} {warnings} {rest}"])
+                return commands.replace("i686-w64-mingw32", args.triple)
+    raise Failure(f"the README shows no command beginning with {args.readme_command!r}")
+
+
+def check_cannot_start(args, program, why):
+    """A Windows program that lacks a DLL that it imports cannot start:
+    under Wine, with its messages off, it only exits with 53, as the README
+    says."""
+    result = subprocess.run(args.runner + [program, "1"], cwd=os.path.dirname(program),
+                            capture_output=True)
+    if result.returncode != 53:
+        raise Failure(f"{program} {why} exited with {result.returncode}, not 53")
+
+
+def check_needs_library(args, program):
+    """Elsewhere, without the library's DLL beside it, a program linked with
+    it cannot start."""
+    alone = os.path.join(args.work, "alone")
+    os.makedirs(alone)
+    check_cannot_start(args, shutil.copy(program, alone), "without the DLL")
+
+
+def toolchain_runtime(args, program):
+    """The runtime DLLs of the toolchain that a Windows program needs, those
+    that it imports and theirs, copied beside it as the README tells: from
+    gcc's runtime folder and the toolchain's own lib folder (of --compiler,
+    mingw-w64's gcc), each named by the README. Before, the program cannot
+    start. Returns their names: none for a program linked with -static."""
+    folders = [
+        os.path.dirname(run([args.compiler, "-print-libgcc-file-name"]).stdout.strip()),
+        os.path.join("/usr", run([args.compiler, "-dumpmachine"]).stdout.strip(), "lib")]
+    found, pending = {}, [program]
+    while pending:
+        for name in windows_imports(args.objdump, pending.pop()):
+            if name in SYSTEM_DLLS or name == DLL or name in found:
+                continue
+            places = [os.path.join(folder, name) for folder in folders
+                      if os.path.exists(os.path.join(folder, name))]
+            if not places:
+                raise Failure(f"{program} needs {name}, which is in none of {folders}")
+            found[name] = places[0]
+            pending.append(places[0])
+    if found:
+        check_cannot_start(args, program, "without the toolchain's DLLs")
+        with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
+            readme = file.read().lower()
+        unnamed = [name for name in found if name not in readme]
+        if unnamed:
+            raise Failure(f"the README does not name {unnamed}, which {program} needs")
+        for path in found.values():
+            shutil.copy(path, os.path.dirname(program))
+    return sorted(found)
+
+
 def windows_c(args):
     root = package_copy(args)
-    source = os.path.join("examples", "c", args.example + ".c")
-    command = command_in(os.path.join(root, source), "i686-w64-mingw32-gcc ")
-    command = command.replace("i686-w64-mingw32-gcc ", f"{args.compiler} {STRICT_C} ", 1)
+    if args.readme_command:
+        command = readme_commands(args)
+    else:
+        source = os.path.join("examples", "c", args.example + ".c")
+        command = command_in(os.path.join(root, source), "i686-w64-mingw32-gcc ")
+        command = command.replace("i686-w64-mingw32-gcc ", f"{args.compiler} {STRICT_C} ", 1)
     if args.link_dll:
         # The trap: GNU ld, pointed at bin/, finds no import library there,
         # links the DLL itself and takes the module name of its export
@@ -275,20 +363,14 @@ def windows_c(args):
     check_imports(args, os.path.join(root, program), sorted(EXPORTS) if linked else None)
 
     # Started from the package's folder, not its own: the DLL is found
-    # beside the program.
+    # beside the program, and so are the toolchain's DLLs that it needs.
     # amount.c holds whole cents and refuses more decimals itself; ordinal.c
-    # passes the text as it is.
-    invalid = WINDOWS_INVALID if args.example == "ordinal" else None
+    # and cheque.cpp pass the text as it is.
+    toolchain_runtime(args, os.path.join(root, program))
+    invalid = None if args.example == "amount" else WINDOWS_INVALID
     check_spelling(args.runner + [program], invalid, cwd=root)
     if linked:
-        # Elsewhere, without the DLL beside it, it cannot start: under Wine,
-        # with its messages off, it only exits with 53, as the README says.
-        alone = os.path.join(args.work, "alone")
-        os.makedirs(alone)
-        moved = shutil.copy(os.path.join(root, program), alone)
-        result = subprocess.run(args.runner + [moved, "1"], cwd=alone, capture_output=True)
-        if result.returncode != 53:
-            raise Failure(f"{program} without the DLL exited with {result.returncode}, not 53")
+        check_needs_library(args, os.path.join(root, program))
 
 
 def without_library_path():
@@ -320,7 +402,40 @@ foreach(target engine_tests export_tests tool_tests oracle_tests spell roriraved
   endif()
 endforeach()
 add_subdirectory("{host}" cheque)
+install(TARGETS cheque)
 """
+
+
+def check_embedded_build(args, build, program):
+    """Only the library was built of the roriravedev inside the host's
+    build: no tests, tools, benchmark, nor the static form that serves
+    them, nor what its package alone needs (the stripped copy, the MSVC
+    import library); and the host's install holds its own program alone."""
+    embedded = os.path.join(build, "_deps")
+    built = [os.path.relpath(os.path.join(folder, name), embedded)
+             for folder, _, names in os.walk(embedded) for name in names
+             if re.search(r"((_tests|spell|_bench)(\.exe)?|roriravedev_static\.a|roriravedev\.lib)$",
+                          name) or os.path.basename(folder) == "shipped"]
+    if built:
+        raise Failure(f"the embedded roriravedev built {built}")
+    stage = os.path.join(args.work, "stage")
+    run([args.cmake, "--install", build, "--prefix", stage])
+    installed = sorted(os.path.relpath(os.path.join(folder, name), stage)
+                       for folder, _, names in os.walk(stage) for name in names)
+    if installed != [os.path.join("bin", os.path.basename(program))]:
+        raise Failure(f"the host's install holds {installed}")
+
+
+def check_refused(args, configure):
+    """find_package refuses the package of another system, naming the
+    package's system, --refused, among the configurations considered."""
+    result = subprocess.run(configure, capture_output=True, text=True)
+    output = result.stdout + result.stderr
+    considered = re.search(r"roriravedevConfig\.cmake, version: \S+ \(([^)]*)\)", output)
+    if (result.returncode == 0 or 'configuration file for package "roriravedev"' not in output
+            or not considered or args.refused not in considered.group(1)):
+        raise Failure(f"find_package took the package for {args.refused}, or refused it "
+                      f"without naming {args.refused}:\n{output}")
 
 
 def cmake_cxx(args):
@@ -329,6 +444,12 @@ def cmake_cxx(args):
     package_config = os.path.join(args.package, args.libdir, "cmake", "roriravedev")
     configure = [args.cmake, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                  "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"]
+    if args.toolchain:
+        configure += ["-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain]
+        # The toolchain's own runtime is linked in, unless the test is of
+        # its DLLs.
+        if not args.shared_runtime:
+            configure += ["-DCMAKE_EXE_LINKER_FLAGS=-static"]
     if args.embed:
         # The library's source tree inside the host's build, through
         # add_subdirectory; the host's own project finds its target.
@@ -339,12 +460,13 @@ def cmake_cxx(args):
         configure += ["-S", embedding]
     elif args.toolchain:
         # A cross toolchain looks for packages under its find root only, so
-        # the package's config folder is named, as the README says. The
-        # toolchain's own runtime is linked in: Wine would find no DLL of it.
-        configure += ["-S", source, "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
-                      "-Droriravedev_DIR=" + package_config, "-DCMAKE_EXE_LINKER_FLAGS=-static"]
+        # the package's config folder is named, as the README says.
+        configure += ["-S", source, "-Droriravedev_DIR=" + package_config]
     else:
         configure += ["-S", source, "-DCMAKE_PREFIX_PATH=" + args.package]
+    if args.refused:
+        check_refused(args, configure)
+        return
     run(configure)
     if not args.embed:
         with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
@@ -352,22 +474,93 @@ def cmake_cxx(args):
         if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
             raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
     run([args.cmake, "--build", build])
+    folder = os.path.join(build, "cheque") if args.embed else build
+    program = os.path.join(folder, "cheque.exe" if args.toolchain else "cheque")
     if args.embed:
-        # Only the library was built of roriravedev: no tests, tools,
-        # benchmark, nor the static form that serves them.
-        built = [name for _, _, names in os.walk(os.path.join(build, "_deps")) for name in names
-                 if re.search(r"(_tests|spell|_bench|roriravedev_static\.a)$", name)]
-        if built:
-            raise Failure(f"the embedded roriravedev built {built}")
-        check_spelling([os.path.join(build, "cheque", "cheque")], LINUX_INVALID)
-    elif args.toolchain:
-        program = os.path.join(build, "cheque.exe")
+        check_embedded_build(args, build, program)
+    if args.toolchain:
         check_imports(args, program, sorted(EXPORTS))
-        shutil.copy(os.path.join(args.package, "bin", DLL), build)
-        check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=build)
+        # The build put the DLL beside the program, as $<TARGET_RUNTIME_DLLS>
+        # names it.
+        if not os.path.exists(os.path.join(folder, DLL)):
+            raise Failure(f"the build put no {DLL} beside {program}")
+        runtime = toolchain_runtime(args, program)
+        if bool(runtime) != args.shared_runtime:
+            raise Failure(f"{program} needs the toolchain's {runtime}")
+        check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=folder)
+        check_needs_library(args, program)
     else:
-        # The build tree's run path leads to the package's library.
-        check_spelling([os.path.join(build, "cheque")], LINUX_INVALID, env=without_library_path())
+        # The build tree's run path leads to the library, the package's or
+        # the embedded build's.
+        check_spelling([program], LINUX_INVALID, env=without_library_path())
+
+
+OWN_ENTRY_PROJECT = """cmake_minimum_required(VERSION 3.21)
+project(own_entry LANGUAGES C)
+find_package(roriravedev {version} REQUIRED)
+add_executable(own_entry own_entry.c)
+target_link_libraries(own_entry PRIVATE roriravedev::roriravedev)
+add_custom_command(TARGET own_entry POST_BUILD
+  COMMAND ${{CMAKE_COMMAND}} -E copy $<TARGET_RUNTIME_DLLS:own_entry> $<TARGET_FILE_DIR:own_entry>
+  COMMAND_EXPAND_LISTS)
+file(GENERATE OUTPUT import-library.txt
+  CONTENT "$<TARGET_LINKER_FILE_NAME:roriravedev::roriravedev>")
+"""
+
+# The program's entry is the one that the linkers, GNU's and MSVC's, take
+# for a console program; it returns the process's exit status.
+OWN_ENTRY_SOURCE = """#ifdef _WIN64
+#define LIBRARY_CALL
+#else
+#define LIBRARY_CALL __stdcall
+#endif
+__declspec(dllimport) const char *LIBRARY_CALL RoriravedevVersion(void);
+
+int mainCRTStartup(void) {{
+  const char *loaded = RoriravedevVersion();
+  const char *expected = "{version}";
+  while (*loaded != '\\0' && *loaded == *expected) {{
+    ++loaded;
+    ++expected;
+  }}
+  return *loaded == *expected ? 0 : 1;
+}}
+"""
+
+
+def cmake_c_own_entry(args):
+    """A Windows program with no C runtime, so that a compiler of MSVC's ABI
+    links it here without MSVC's libraries, built by CMake against the
+    package's target: the import library that the target gives the
+    compiler's linker binds the program to the DLL, which it starts with."""
+    version = header_version(args.package)
+    source, build = os.path.join(args.work, "source"), os.path.join(args.work, "build")
+    os.makedirs(source)
+    for name, text in (("CMakeLists.txt", OWN_ENTRY_PROJECT), ("own_entry.c", OWN_ENTRY_SOURCE)):
+        with open(os.path.join(source, name), "w", encoding="utf-8") as file:
+            file.write(text.format(version=version))
+    configure = [args.cmake, "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                 "-DCMAKE_SYSTEM_NAME=Windows", "-DCMAKE_C_COMPILER=" + args.compiler,
+                 "-DCMAKE_C_FLAGS=-Wall -Wextra -Werror",
+                 # Nothing is linked but the program and the import library.
+                 "-DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY", "-DCMAKE_C_STANDARD_LIBRARIES=",
+                 "-DCMAKE_EXE_LINKER_FLAGS=" + " ".join(["-nostdlib"] + args.linker_flags),
+                 "-Droriravedev_DIR=" + os.path.join(args.package, "lib", "cmake", "roriravedev")]
+    if args.target:
+        configure.append("-DCMAKE_C_COMPILER_TARGET=" + args.target)
+    run(configure)
+    run([args.cmake, "--build", build])
+    with open(os.path.join(build, "import-library.txt"), encoding="utf-8") as file:
+        handed = file.read()
+    if handed != args.import_library:
+        raise Failure(f"the package's target handed over {handed}, not {args.import_library}")
+    program = os.path.join(build, "own_entry.exe")
+    check_imports(args, program, ["RoriravedevVersion"])
+    result = subprocess.run(args.runner + [program], cwd=build, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise Failure(f"{program} exited with {result.returncode}: the loaded library's version "
+                      f"is not {version}\n{result.stdout}{result.stderr}")
+    check_needs_library(args, program)
 
 
 def pkg_config_cxx(args):
@@ -496,6 +689,7 @@ HOSTS = {
     "windows-c": windows_c,
     "linux-c": linux_c,
     "cmake-cxx": cmake_cxx,
+    "cmake-c-own-entry": cmake_c_own_entry,
     "pkg-config-cxx": pkg_config_cxx,
     "python": python_host,
     "pascal": pascal,
@@ -523,6 +717,12 @@ def main():
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--toolchain")
     parser.add_argument("--embed")
+    parser.add_argument("--shared-runtime", action="store_true")
+    parser.add_argument("--refused")
+    parser.add_argument("--readme-command")
+    parser.add_argument("--triple", default="i686-w64-mingw32")
+    parser.add_argument("--target")
+    parser.add_argument("--linker-flags", action="append", default=[])
     parser.add_argument("--libdir", default="lib")
     parser.add_argument("--examples")
     parser.add_argument("--fpc", default="fpc")
