@@ -3,8 +3,8 @@
 #   cmake -DBUILD_DIR=build/win32 -DPACKAGE_DIR=dist -P cmake/UnpackPackage.cmake
 # unpacks the package that cpack made in PACKAGE_DIR into the folder beside
 # its archive, as host authors and the package tests use it, and writes
-# PACKAGE_DIR/SHA256SUMS, the SHA-256 of every archive there, as sha256sum -c
-# reads it. (cpack's own post-build scripts run before the archives reach
+# PACKAGE_DIR/SHA256SUMS, the SHA-256 of every archive and Python wheel
+# there, as sha256sum -c reads it. (cpack's own post-build scripts run before the archives reach
 # PACKAGE_DIR.)
 foreach(variable BUILD_DIR PACKAGE_DIR)
   if(NOT DEFINED ${variable})
@@ -26,7 +26,8 @@ if(NOT IS_DIRECTORY ${PACKAGE_DIR}/${folder})
   message(FATAL_ERROR "${package} holds no folder ${folder}")
 endif()
 
-file(GLOB archives RELATIVE ${PACKAGE_DIR} ${PACKAGE_DIR}/*.zip ${PACKAGE_DIR}/*.tar.gz)
+file(GLOB archives RELATIVE ${PACKAGE_DIR} ${PACKAGE_DIR}/*.zip ${PACKAGE_DIR}/*.tar.gz
+     ${PACKAGE_DIR}/*.whl)
 list(SORT archives)
 set(sums "")
 foreach(name IN LISTS archives)
