@@ -1,36 +1,45 @@
-r"""roriravedev from Python (ctypes): amount_in_words(Decimal("1234.56")) is
+r"""roriravedev from Python (ctypes): words(Decimal("1234.56")) is
 'one thousand two hundred thirty-four and 56 / 100'.
 
-Spell the figures that you print. A Decimal, an int or a str goes to the
-decimal exports as text of their grammar ("1234.56"), whose words are read
-from its own digits, exactly: a Decimal as format(amount, "f"), since
-str(Decimal) can give "1E+3", which the library refuses; an int as its
-digits; a str as it is. A float goes to the double exports, which spell its
-binary value by their own rounding: amount_in_words(1.005) is
-"one and xx / 100". The library refuses (ValueError) an amount with more
-non-zero decimals than places: round it first, by your own rule, as you
-round the figures that you print (Decimal.quantize).
+    from decimal import Decimal
+    import roriravedev
+    roriravedev.words(Decimal("1234.56"))
 
-The module loads the library from the file or folder that the environment
-variable RORIRAVEDEV_LIBRARY names, and otherwise from its own folder: put
-roriravedev.py beside roriravedev.dll (Windows) or libroriravedev.so.1
-(Linux), or set the variable. On Windows, Python 3.8 and later no longer
-search the PATH or the current folder for a DLL that ctypes loads, so the
-module gives the DLL's folder to os.add_dll_directory.
+words(amount, places=2) is the one function; library_version() gives the
+loaded library's version, and __version__ the wheel's (a loose copy's is
+the library's).
 
-As a script it prints each amount of its command line in words, with two
-decimal places, through the ANSI export and then the UTF-16 export: the
-text as it is through the decimal exports, or, after --double, the float
-that it reads through the double exports; --version prints the loaded
-library's version. An amount that is refused ends it with status 2. From
-the folder of the unpacked package:
+Spell the figures that you print: pass a Decimal, an int or a str, whose
+words the library reads from its own digits, exactly. A float is a binary
+value, spelled by the library's own rounding: words(1.005) is
+"one and xx / 100". An amount with digits other than 0 past the places is
+refused (ValueError): round it first, by your own rule, as you round the
+figures that you print (Decimal.quantize).
+
+This file is the package roriravedev of the wheels
+(pip install roriravedev-<version>-<tag>.whl), which hold the library
+beside it, and also works as a loose module. It loads the library from
+the file or folder that the environment variable RORIRAVEDEV_LIBRARY
+names when it is set; else from its own folder (roriravedev.dll on
+Windows, libroriravedev.so.1 on Linux), where the wheels put it; else
+from the system loader's folders (ctypes.util.find_library). It loads a
+file by its full path, so Windows' search for DLLs plays no part.
+
+As a script (python -m roriravedev, once the wheel is installed) it prints
+each amount of its command line in words, with two decimal places: the
+text as it is, or, after --double, the float that it reads; --version
+prints the loaded library's version. An amount that is refused ends it
+with status 2. From the folder of the unpacked package:
     Linux:    RORIRAVEDEV_LIBRARY=lib python3 examples/python/roriravedev.py 1234.56
     Windows:  set RORIRAVEDEV_LIBRARY=bin
               py examples\python\roriravedev.py 1234.56
 """
 import ctypes
+import ctypes.util
 import errno
+import math
 import os
+import struct
 import sys
 from decimal import Decimal
 
@@ -42,31 +51,126 @@ LIBRARY_FILE = "roriravedev.dll" if WINDOWS else "libroriravedev.so.1"
 # Linux; with no block, any other is that of no memory
 # (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
 ERROR_INVALID = 87 if WINDOWS else errno.EINVAL
+# The places that each export takes: the decimal exports refuse more than
+# 10; the double exports read a 32-bit unsigned count (above 10 acts as 10).
+MAX_DECIMAL_PLACES = 10
+MAX_DOUBLE_PLACES = 2**32 - 1
+# The digits of a whole part that the decimal exports spell, leading zeros
+# not counted.
+MAX_WHOLE_DIGITS = 39
+# What a library file's header says it is made for: the machine field of a
+# Windows image, the class byte of an ELF file.
+PE_WIDTHS = {0x014C: 32, 0x8664: 64}
+ELF_WIDTHS = {1: 32, 2: 64}
+# The Windows package and wheel of each width.
+WINDOWS_PACKAGES = {32: "the win32 package (or the win32 wheel)",
+                    64: "the win64 package (or the win_amd64 wheel)"}
 
 
-def _library_path():
-    """The library file: RORIRAVEDEV_LIBRARY's (a file, or the folder that
-    holds it), or the one beside this module."""
-    path = os.environ.get(LIBRARY_VARIABLE) or os.path.dirname(os.path.abspath(__file__))
-    if os.path.isdir(path):
-        path = os.path.join(path, LIBRARY_FILE)
-    if not os.path.isfile(path):
-        raise OSError(f"roriravedev: no {path}; put {LIBRARY_FILE} beside {__file__} "
-                      f"or name it (or its folder) in {LIBRARY_VARIABLE}")
-    return os.path.abspath(path)
+def _made_for(path):
+    """("Windows" or "ELF", its width in bits) of the library file at path,
+    from its header; None when it is neither or cannot be read."""
+    try:
+        with open(path, "rb") as file:
+            head = file.read(4096)
+    except OSError:
+        return None
+    if head[:4] == b"\x7fELF" and len(head) > 4 and head[4] in ELF_WIDTHS:
+        return "ELF", ELF_WIDTHS[head[4]]
+    if head[:2] == b"MZ" and len(head) >= 64:
+        at = struct.unpack_from("<I", head, 60)[0]
+        if head[at:at + 4] == b"PE\0\0" and len(head) >= at + 6:
+            width = PE_WIDTHS.get(struct.unpack_from("<H", head, at + 4)[0])
+            if width:
+                return "Windows", width
+    return None
+
+
+def _wrong_kind(path, windows=WINDOWS, bits=struct.calcsize("P") * 8):
+    """Why the file at path cannot serve this process (a Windows one when
+    windows is true, of that many bits): the width or system that its
+    header names; "" when it names this process's own, or nothing."""
+    made = _made_for(path)
+    own = ("Windows" if windows else "ELF", bits)
+    if made is None or made == own:
+        return ""
+    if made[0] == "Windows" and windows:
+        return (f"it is the {made[1]}-bit DLL, and this Python is {bits}-bit: "
+                f"take the DLL of {WINDOWS_PACKAGES[bits]}; ")
+    kind = "a Windows DLL" if made[0] == "Windows" else "an ELF library"
+    return (f"it is {kind} of {made[1]} bits, and this is a {bits}-bit "
+            f"{'Windows' if windows else 'Linux'} Python; ")
+
+
+def _open(path):
+    """The library at path (a full path, or a name for the system loader)
+    and the module of the global memory calls. ctypes keeps its own copy
+    of the error value of each call (use_last_error, use_errno), which
+    _library_error reads."""
+    try:
+        if WINDOWS:
+            return ctypes.WinDLL(path, use_last_error=True), ctypes.WinDLL("kernel32")
+        # On Linux the library gives the global memory calls itself.
+        library = ctypes.CDLL(path, use_errno=True)
+        return library, library
+    except OSError as failure:
+        raise OSError(f"roriravedev: cannot load {path}: {_wrong_kind(path)}{failure}") from None
 
 
 def _load():
-    """The library and the module of the global memory calls. ctypes keeps
-    its own copy of the error value of each call (use_last_error,
-    use_errno), which _library_error reads."""
-    path = _library_path()
-    if WINDOWS:
-        with os.add_dll_directory(os.path.dirname(path)):
-            return ctypes.WinDLL(path, use_last_error=True), ctypes.WinDLL("kernel32")
-    # On Linux the library gives the global memory calls itself.
-    library = ctypes.CDLL(path, use_errno=True)
-    return library, library
+    """The library that RORIRAVEDEV_LIBRARY names (a file, or the folder
+    that holds it); else the one beside this file; else the one that the
+    system loader finds."""
+    named = os.environ.get(LIBRARY_VARIABLE)
+    if named:
+        path = os.path.join(named, LIBRARY_FILE) if os.path.isdir(named) else named
+        if not os.path.isfile(path):
+            raise OSError(f"roriravedev: {LIBRARY_VARIABLE} is {named!r}, and there is no {path}")
+        return _open(os.path.abspath(path))
+    beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_FILE)
+    if os.path.isfile(beside):
+        return _open(beside)
+    found = ctypes.util.find_library("roriravedev")
+    if found:
+        return _open(found)
+    raise OSError(f"roriravedev: no library: {LIBRARY_VARIABLE} is not set, there is no "
+                  f"{beside}, and the system loader finds no roriravedev "
+                  "(ctypes.util.find_library)")
+
+
+# The calls that this module makes, with their C types: (name, argument
+# types, result type).
+LIBRARY_CALLS = [
+    ("TranslateNumberToWordsUnicode", (ctypes.c_double, ctypes.c_uint32, ctypes.c_uint32),
+     ctypes.c_void_p),
+    # The amount as UTF-16LE bytes that end in a terminator
+    # (ctypes.c_wchar_p would pass 4-byte wchar_t on Linux).
+    ("TranslateDecimalToWordsUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_uint32),
+     ctypes.c_void_p),
+    ("RoriravedevVersion", (), ctypes.c_char_p),
+]
+MEMORY_CALLS = [
+    ("GlobalLock", (ctypes.c_void_p,), ctypes.c_void_p),
+    ("GlobalUnlock", (ctypes.c_void_p,), ctypes.c_int),
+    ("GlobalFree", (ctypes.c_void_p,), ctypes.c_void_p),
+    ("GlobalSize", (ctypes.c_void_p,), ctypes.c_size_t),
+]
+
+
+def _bind(library, memory):
+    """Gives each call its C types."""
+    for module, calls in ((library, LIBRARY_CALLS), (memory, MEMORY_CALLS)):
+        for name, argtypes, restype in calls:
+            try:
+                call = getattr(module, name)
+            except AttributeError:
+                raise OSError(f"roriravedev: {library._name} has no {name}: "
+                              "this module needs roriravedev 1.1 or later") from None
+            call.argtypes, call.restype = argtypes, restype
+
+
+_library, _memory = _load()
+_bind(_library, _memory)
 
 
 def _library_error():
@@ -74,25 +178,11 @@ def _library_error():
     return ctypes.get_last_error() if WINDOWS else ctypes.get_errno()
 
 
-_library, _memory = _load()
-for _export in (_library.TranslateNumberToWords, _library.TranslateNumberToWordsUnicode):
-    _export.argtypes = (ctypes.c_double, ctypes.c_uint32, ctypes.c_uint32)
-    _export.restype = ctypes.c_void_p
-# The amount as bytes that end in a terminator: 8-bit text, or UTF-16LE
-# (ctypes.c_wchar_p would pass 4-byte wchar_t on Linux).
-for _export in (_library.TranslateDecimalToWords, _library.TranslateDecimalToWordsUnicode):
-    _export.argtypes = (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_uint32)
-    _export.restype = ctypes.c_void_p
-_library.RoriravedevVersion.argtypes = ()
-_library.RoriravedevVersion.restype = ctypes.c_char_p
-_memory.GlobalLock.argtypes = (ctypes.c_void_p,)
-_memory.GlobalLock.restype = ctypes.c_void_p
-_memory.GlobalUnlock.argtypes = (ctypes.c_void_p,)
-_memory.GlobalUnlock.restype = ctypes.c_int
-_memory.GlobalFree.argtypes = (ctypes.c_void_p,)
-_memory.GlobalFree.restype = ctypes.c_void_p
-_memory.GlobalSize.argtypes = (ctypes.c_void_p,)
-_memory.GlobalSize.restype = ctypes.c_size_t
+def _clear_library_error():
+    if WINDOWS:
+        ctypes.set_last_error(0)
+    else:
+        ctypes.set_errno(0)
 
 
 def library_version():
@@ -100,8 +190,22 @@ def library_version():
     return _library.RoriravedevVersion().decode("ascii")
 
 
-def _take_bytes(block):
-    """The bytes of a result block; the block is freed."""
+def _release():
+    """This module's version: the one that its wheel's build wrote beside
+    it; a loose copy, which has none, gives the loaded library's."""
+    try:
+        from ._release import RORIRAVEDEV_VERSION  # pylint: disable=import-outside-toplevel
+    except ImportError:
+        return library_version()
+    return RORIRAVEDEV_VERSION
+
+
+__version__ = _release()
+
+
+def _sentence(block):
+    """The text of a UTF-16 result block, read as UTF-16LE bytes (since
+    ctypes.wstring_at reads 4-byte wchar_t on Linux); the block is freed."""
     if not block:
         raise MemoryError("roriravedev could not allocate the sentence")
     try:
@@ -109,61 +213,124 @@ def _take_bytes(block):
         if not address:
             raise MemoryError("roriravedev's result could not be locked")
         try:
-            return ctypes.string_at(address, _memory.GlobalSize(block))
+            text = ctypes.string_at(address, _memory.GlobalSize(block))
         finally:
             _memory.GlobalUnlock(block)
     finally:
         _memory.GlobalFree(block)
-
-
-def _amount_text(amount):
-    """The text that the decimal exports read for a Decimal, an int or a
-    str; None for a float, which the double exports take."""
-    if isinstance(amount, float):
-        return None
-    if isinstance(amount, Decimal):
-        return format(amount, "f")
-    if isinstance(amount, int):
-        return str(amount)
-    if isinstance(amount, str):
-        # The library would stop reading at a NUL and spell what came
-        # before it.
-        if "\0" in amount:
-            raise ValueError(f"roriravedev: the amount {amount!r} holds a NUL")
-        return amount
-    raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
-                    "pass a Decimal, an int, a str or a float")
-
-
-def _spell(amount, places, double_export, decimal_export, encoding):
-    """The bytes of the block that the export for amount's type gives."""
-    text = _amount_text(amount)
-    if text is None:
-        return _take_bytes(double_export(amount, places, 0))
-    # A character that the encoding lacks becomes "?", which is refused.
-    block = decimal_export(text.encode(encoding, "replace") + b"\0\0", places, 0)
-    if not block:
-        error = _library_error()
-        if error == ERROR_INVALID:
-            raise ValueError(f"roriravedev refused the amount {text!r} for {places} places "
-                             f"(error {error})")
-        raise MemoryError(f"roriravedev could not allocate the sentence (error {error})")
-    return _take_bytes(block)
-
-
-def amount_in_words(amount, places=2):
-    """The sentence, through a UTF-16 export. The block is read as UTF-16LE
-    bytes, since ctypes.wstring_at reads 4-byte wchar_t on Linux."""
-    text = _spell(amount, places, _library.TranslateNumberToWordsUnicode,
-                  _library.TranslateDecimalToWordsUnicode, "utf-16-le")
     return text[: len(text) // 2 * 2].decode("utf-16-le").split("\0", 1)[0]
 
 
-def amount_in_words_ansi(amount, places=2):
-    """The sentence, through an ANSI export (plain ASCII)."""
-    text = _spell(amount, places, _library.TranslateNumberToWords,
-                  _library.TranslateDecimalToWords, "ascii")
-    return text.split(b"\0", 1)[0].decode("ascii")
+def _refusal(text, places):
+    """Why the decimal exports refuse text with places, by their rules; None
+    when they take it."""
+    body = text[1:] if text[:1] in ("+", "-") else text
+    for unit in body:
+        if unit in "+-":
+            return "a sign may stand only in front, once"
+        if unit not in "0123456789.":
+            return (f"{unit!r} is no part of an amount, which is an optional sign, "
+                    "the digits 0 to 9 and at most one point")
+    whole, _, fraction = body.partition(".")
+    if "." in fraction:
+        return "it holds more than one point"
+    if not whole + fraction:
+        return "it holds no digit"
+    digits = len(whole.lstrip("0"))
+    if digits > MAX_WHOLE_DIGITS:
+        return (f"it has {digits} digits before the point, leading zeros not counted; "
+                f"at most {MAX_WHOLE_DIGITS}")
+    if fraction[places:].strip("0"):
+        return (f"it has digits other than 0 past {places} decimal places: round it first, "
+                "by your own rule (Decimal.quantize)")
+    return None
+
+
+def _refused(text, places, reason):
+    shown = text if len(text) <= 60 else text[:40] + "..."
+    return ValueError(f"roriravedev refused the amount {shown!r} with {places} places: {reason}")
+
+
+def _too_long(shown):
+    return ValueError(f"roriravedev refused the amount {shown}: it has more than "
+                      f"{MAX_WHOLE_DIGITS} digits before the point")
+
+
+def _amount_text(amount):
+    """The decimal exports' text of a Decimal, an int or a str: a Decimal as
+    format(amount, "f"), since str(Decimal) can give "1E+3", which the
+    library refuses; an int as its digits; a str as it is."""
+    if isinstance(amount, Decimal):
+        if not amount.is_finite():
+            raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
+        # Refused before format() writes out a huge exponent's zeros.
+        if not amount.is_zero() and amount.adjusted() >= MAX_WHOLE_DIGITS:
+            raise _too_long(amount)
+        return format(amount, "f")
+    if isinstance(amount, int):
+        # Refused before str(), which refuses the longest ints itself.
+        if abs(amount) >= 10**MAX_WHOLE_DIGITS:
+            raise _too_long(f"(an int of {amount.bit_length()} bits)")
+        return str(int(amount))
+    return amount
+
+
+def _within(places, most):
+    """places, which must be from 0 to most."""
+    if not 0 <= places <= most:
+        raise ValueError(f"roriravedev: places must be from 0 to {most} for this amount, "
+                         f"not {places}")
+    return places
+
+
+def words(amount, places=2):
+    """The sentence of amount with places decimal places, through the UTF-16
+    exports.
+
+    A Decimal, an int or a str goes to TranslateDecimalToWordsUnicode as
+    decimal text, which the library reads digit by digit: the words are
+    those of the figures that you print. places: an int from 0 to 10.
+
+    A float goes to TranslateNumberToWordsUnicode, the double export,
+    which spells the float's own binary value by the library's rounding,
+    as every host that passes the same double gets it. The decimal export
+    would need a text, and none is the float's: repr(1.005) names a number
+    that the float is not (it is 1.00499999999999989...), and its exact
+    digits run past any places. places: an int from 0 to 4294967295
+    (above 10 acts as 10).
+
+    Raises TypeError for an amount of another type (bool included) or
+    places that is not an int (or is a bool); ValueError for a NaN or an
+    infinity, for places out of range, and for a text that the library
+    refuses, with the reason; MemoryError when the library could not
+    allocate the sentence.
+    """
+    if isinstance(places, bool) or not isinstance(places, int):
+        raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
+    if isinstance(amount, float):
+        if not math.isfinite(amount):
+            raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
+        return _sentence(_library.TranslateNumberToWordsUnicode(
+            amount, _within(places, MAX_DOUBLE_PLACES), 0))
+    if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
+        raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
+                        "pass a Decimal, an int, a str or a float")
+    text = _amount_text(amount)
+    _within(places, MAX_DECIMAL_PLACES)
+    if "\0" in text:
+        # The library would read up to the NUL and spell what came before.
+        raise _refused(text, places, "it holds a NUL")
+    _clear_library_error()
+    # A lone surrogate goes as it is, and is refused.
+    block = _library.TranslateDecimalToWordsUnicode(
+        text.encode("utf-16-le", "surrogatepass") + b"\0\0", places, 0)
+    if not block:
+        error = _library_error()
+        if error == ERROR_INVALID:
+            reason = _refusal(text, places) or "for a reason that this module does not know"
+            raise _refused(text, places, f"{reason} (error {error})")
+        raise MemoryError(f"roriravedev could not allocate the sentence (error {error})")
+    return _sentence(block)
 
 
 def _main(arguments):
@@ -175,10 +342,13 @@ def _main(arguments):
     for argument in arguments[as_double:]:
         try:
             amount = float(argument) if as_double else argument
-            print(amount_in_words_ansi(amount))
-            print(amount_in_words(amount))
+        except ValueError:
+            print(f"roriravedev: not a number: {argument}", file=sys.stderr)
+            return 2
+        try:
+            print(words(amount))
         except ValueError as refused:
-            print(f"roriravedev.py: {argument}: {refused}", file=sys.stderr)
+            print(refused, file=sys.stderr)
             return 2
     return 0
 

@@ -26,6 +26,16 @@ missing_packages() {
     # GoogleTest: the library natively, its source for the Windows builds.
     [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
     case "$preset" in
+      native | win32 | win64)
+        # The Python wheel, which Debian's python3 builds with its own pip,
+        # setuptools and wheel.
+        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import pip' 2>/dev/null || missing+=(python3-pip)
+        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import setuptools' 2>/dev/null \
+          || missing+=(python3-setuptools)
+        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import wheel' 2>/dev/null || missing+=(python3-wheel)
+        ;;
+    esac
+    case "$preset" in
       native | asan | tsan)
         command -v readelf >/dev/null || missing+=(binutils)
         [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
@@ -52,6 +62,14 @@ missing_packages() {
         # package.
         command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
         command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+        ;;
+    esac
+    case "$preset" in
+      native)
+        # The wheel's tests: a fresh virtual environment (with pip, which
+        # python3-venv brings), where pytest runs from the system's site.
+        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import ensurepip' 2>/dev/null || missing+=(python3-venv)
+        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import pytest' 2>/dev/null || missing+=(python3-pytest)
         ;;
       win32 | win64)
         /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)

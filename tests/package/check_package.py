@@ -7,8 +7,9 @@ check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE...
 
 --same: the member's bytes must equal FILE's.
 
-The README names a version only in the file names of the packages and of
-the Linux library, and there the one given by --version. SHA256SUMS beside the archive gives its SHA-256.
+The README names a version only in the file names of the packages, of the
+Python wheels and of the Linux library, and there the one given by
+--version. SHA256SUMS beside the archive gives its SHA-256.
 """
 import argparse
 import fnmatch
@@ -73,10 +74,11 @@ PACKAGE_SYSTEMS = ("win32", "win64", "linux-x86_64")
 
 
 def check_readme_versions(readme, version):
-    """Every version the README shows (x.y.z) is part of a package's name or
-    of the Linux library's file name."""
+    """Every version the README shows (x.y.z) is part of a package's name,
+    of a Python wheel's or of the Linux library's file name."""
     names = re.compile(r"roriravedev-" + re.escape(version) + r"-(?:" +
                        "|".join(map(re.escape, PACKAGE_SYSTEMS)) + r")\b|" +
+                       r"roriravedev-" + re.escape(version) + r"-py3-none-\w+\.whl|" +
                        re.escape(f"libroriravedev.so.{version}"))
     rest = names.sub("", readme)
     return [f"README.md names the version {found!r} outside a package name of {version}"

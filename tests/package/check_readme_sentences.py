@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Checks what the host authors' README says about the words against the
-library, through examples/python/roriravedev.py:
+library's UTF-16 exports, through examples/python/roriravedev.py: its
+binding of the double export and its words() for the decimal one (the
+export tests hold the 8-bit exports to the same sentences):
 - every row of the table after <!-- checked figures -->: for the amount,
   what printf("%.2f") prints of its double (Python's "%.2f", which rounds
   the double's exact value as C's does), what a decimal half-up rounding to
-  2 places prints, and the double exports' words with 2 places; that the
-  decimal exports spell each of those figures as their digits say, and
-  refuse the amount itself, of more decimals than 2 places;
+  2 places prints, and the double export's words with 2 places; that the
+  decimal export spells each of those figures as their digits say, and
+  refuses the amount itself, of more decimals than 2 places;
 - every row of the table after <!-- checked sentences -->, sentence for
   sentence, spaces included;
 - the ranges in which the words are the amount's own: amounts with p
@@ -72,9 +74,13 @@ def main():
     problems = []
 
     def check(amount_text, places, expected, why):
-        got = roriravedev.amount_in_words(float(amount_text), places)
-        ansi = roriravedev.amount_in_words_ansi(float(amount_text), places)
-        if got != expected or ansi != expected:
+        # The double export itself, through the module's binding of it:
+        # words() refuses NaN and the infinities, whose sentences the
+        # README states too.
+        got = roriravedev._sentence(  # pylint: disable=protected-access
+            roriravedev._library.TranslateNumberToWordsUnicode(  # pylint: disable=protected-access
+                float(amount_text), places, 0))
+        if got != expected:
             problems.append(f"{amount_text}, {places} places ({why}): {got!r}, not {expected!r}")
 
     with open(readme, encoding="utf-8") as file:
@@ -96,11 +102,11 @@ def main():
         check(amount_text, 2, words, row)
         for shown in (printed, half_up):
             expected = sentence(int(shown.replace(".", "")), 2)
-            spelled = [roriravedev.amount_in_words(shown), roriravedev.amount_in_words_ansi(shown)]
-            if spelled != [expected, expected]:
-                problems.append(f"{row}: the decimal exports spell {shown} {spelled}")
+            spelled = roriravedev.words(shown)
+            if spelled != expected:
+                problems.append(f"{row}: the decimal export spells {shown} {spelled!r}")
         try:
-            problems.append(f"{row}: {roriravedev.amount_in_words(amount_text)!r}, not refused")
+            problems.append(f"{row}: {roriravedev.words(amount_text)!r}, not refused")
         except ValueError:
             pass
 

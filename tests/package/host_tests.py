@@ -6,9 +6,9 @@ was run. README-hosts.md quotes the same files (check_readme_examples.py).
 
 Each host program spells the amounts of host_amounts.txt given on its
 command line and prints, for each, the sentence of the ANSI export and then
-that of the UTF-16 export: by its exact path, through the decimal exports,
-and after --double by its double path; an amount that a path refuses ends
-it with status 2. The Python, Pascal and C# programs print the loaded
+that of the UTF-16 export (the Python module, that of the UTF-16 export
+alone): by its exact path, through the decimal exports, and after --double
+by its double path; an amount that a path refuses ends it with status 2. The Python, Pascal and C# programs print the loaded
 library's version after --version; the C and C++ programs that link the
 library check it with the header's roriravedev_version_compatible.
 
@@ -143,20 +143,21 @@ def run(command, **options):
     return result
 
 
-def check_spelling(command, invalid, **options):
+def check_spelling(command, invalid, exports=2, **options):
     """Runs a host program by both its paths and compares what it prints:
-    the amounts that a path spells, together, and each that it refuses
-    alone, which must end the program with status 2 and a message that
-    names it; with the error value `invalid`, where the exact path's
-    refusal of an amount of too many decimals is the library's (None for a
-    host that refuses such amounts itself)."""
+    the amounts that a path spells, together, each through `exports`
+    exports, and each that it refuses alone, which must end the program
+    with status 2 and a message that names it; with the error value
+    `invalid`, where the exact path's refusal of an amount of too many
+    decimals is the library's (None for a host that refuses such amounts
+    itself)."""
     table = amounts()
     for flags, column in (([], 2), (["--double"], 1)):
         spelled = [(row[0], row[column]) for row in table
                    if row[column] not in (REFUSED, NOT_A_NUMBER)]
         result = run(command + flags + [amount for amount, _ in spelled], **options)
         printed = result.stdout.replace("\r\n", "\n").split("\n")
-        expected = [line for _, sentence in spelled for line in (sentence, sentence)] + [""]
+        expected = [line for _, sentence in spelled for line in [sentence] * exports] + [""]
         if printed != expected:
             difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
                                                        lineterm=""))
@@ -591,32 +592,35 @@ def python_host(args):
     environment.pop("RORIRAVEDEV_LIBRARY", None)
     # Beside the library, with nothing set.
     beside = shutil.copy(module, os.path.join(root, "lib"))
-    check_spelling([sys.executable, beside], LINUX_INVALID, env=environment)
+    check_spelling([sys.executable, beside], LINUX_INVALID, 1, env=environment)
     # Where it stands in the package, through its variable, as its
     # docstring runs it; and with the variable naming the file itself.
     line = command_in(module, "RORIRAVEDEV_LIBRARY=lib python3 ").replace(" 1234.56", "")
     line = line.replace(" python3 ", f" {sys.executable} ", 1)
-    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], LINUX_INVALID, cwd=root,
+    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], LINUX_INVALID, 1, cwd=root,
                    env=environment)
     named = dict(environment,
                  RORIRAVEDEV_LIBRARY=os.path.join(root, "lib", "libroriravedev.so.1"))
-    check_spelling([sys.executable, module], LINUX_INVALID, env=named)
+    check_spelling([sys.executable, module], LINUX_INVALID, 1, env=named)
     check_version([sys.executable, module], root, env=named)
     python_values(module, named)
-    # Neither: a message that names the variable.
+    # Neither, and none that the system loader finds: a message that names
+    # the three.
     result = subprocess.run([sys.executable, module, "1"], env=environment, capture_output=True,
                             text=True)
-    if result.returncode == 0 or "RORIRAVEDEV_LIBRARY" not in result.stderr:
+    if result.returncode == 0 or not all(place in result.stderr for place in
+                                         ("RORIRAVEDEV_LIBRARY", "libroriravedev.so.1",
+                                          "ctypes.util.find_library")):
         raise Failure(f"without the library beside it: {result.returncode} {result.stderr}")
 
 
 def python_values(module_path, environment):
-    """The module's functions given the other values that a Python host
-    holds for the exact path (the script passes the str): each amount as a
+    """The module's words() given the other values that a Python host holds
+    for the exact path (the script passes the str): each amount as a
     Decimal, also in the E notation that str() gives it, and as an int where
     it is whole, spelled or refused as host_amounts.txt says; a str with a
     NUL (which the library would read up to the NUL) and a value of no
-    amount's type refused."""
+    amount's type refused. (The wheel's tests try every type and refusal.)"""
     os.environ["RORIRAVEDEV_LIBRARY"] = environment["RORIRAVEDEV_LIBRARY"]
     spec = importlib.util.spec_from_file_location("roriravedev", module_path)
     module = importlib.util.module_from_spec(spec)
@@ -629,16 +633,15 @@ def python_values(module_path, environment):
         if re.fullmatch(r"-?[0-9]+", amount):
             values.append(int(amount))
         for value in values:
-            for spell in (module.amount_in_words, module.amount_in_words_ansi):
-                try:
-                    got = spell(value)
-                except ValueError as refused:
-                    got = REFUSED if f"error {LINUX_INVALID}" in str(refused) else str(refused)
-                if got != exact_path:
-                    problems.append(f"{spell.__name__}({value!r}): {got!r}, not {exact_path!r}")
+            try:
+                got = module.words(value)
+            except ValueError as refused:
+                got = REFUSED if f"error {LINUX_INVALID}" in str(refused) else str(refused)
+            if got != exact_path:
+                problems.append(f"words({value!r}): {got!r}, not {exact_path!r}")
     for value, refusal in (("5\x005", ValueError), (1j, TypeError)):
         try:
-            problems.append(f"amount_in_words({value!r}) gave {module.amount_in_words(value)!r}")
+            problems.append(f"words({value!r}) gave {module.words(value)!r}")
         except refusal:
             pass
     if problems:

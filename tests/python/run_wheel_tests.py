@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Installs the Python wheel as a host would, into a fresh virtual
+environment with pip, offline, and runs the package's tests (wheel/) there
+with pytest: the environment sees the system's site-packages, where
+Debian's pytest is, and the tests import the package that pip installed.
+Run by the Python that made the wheel (Debian's).
+
+run_wheel_tests.py --wheel WHEEL --tests DIR --work DIR --version X.Y.Z
+    --stand-in LIBRARY --stand-in-version V --amounts host_amounts.txt
+
+The tests are given, in the environment: RORIRAVEDEV_TEST_VERSION (the
+wheel's version), RORIRAVEDEV_TEST_STAND_IN (a library without memory) and
+RORIRAVEDEV_TEST_STAND_IN_VERSION (its version), RORIRAVEDEV_TEST_AMOUNTS
+(the examples' table of amounts and sentences); nothing of RORIRAVEDEV_LIBRARY,
+LD_LIBRARY_PATH or PYTHONPATH.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--wheel", "--tests", "--work", "--version", "--stand-in",
+                   "--stand-in-version", "--amounts"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("RORIRAVEDEV_LIBRARY", "LD_LIBRARY_PATH", "PYTHONPATH")
+                   and not name.startswith("PIP_")}
+    # No pip configuration and no user site of the caller's.
+    environment.update(PIP_CONFIG_FILE=os.devnull, PIP_DISABLE_PIP_VERSION_CHECK="1",
+                       PYTHONNOUSERSITE="1", PYTHONDONTWRITEBYTECODE="1")
+    venv = os.path.abspath(args.work)
+    shutil.rmtree(venv, ignore_errors=True)
+    python = os.path.join(venv, "bin", "python")
+    steps = [
+        [sys.executable, "-m", "venv", "--system-site-packages", venv],
+        [python, "-m", "pip", "install", "--quiet", "--no-index", "--no-deps", "--no-cache-dir",
+         os.path.abspath(args.wheel)],
+    ]
+    for step in steps:
+        result = subprocess.run(step, env=environment, capture_output=True, text=True)
+        if result.returncode != 0:
+            print(f"{' '.join(step)} exited with {result.returncode}\n"
+                  f"{result.stdout}{result.stderr}", file=sys.stderr)
+            return 1
+
+    environment.update(RORIRAVEDEV_TEST_VERSION=args.version,
+                       RORIRAVEDEV_TEST_STAND_IN=os.path.abspath(args.stand_in),
+                       RORIRAVEDEV_TEST_STAND_IN_VERSION=args.stand_in_version,
+                       RORIRAVEDEV_TEST_AMOUNTS=os.path.abspath(args.amounts))
+    # -P and pytest's importlib mode put neither the working folder nor the
+    # tests' folder on the path: `import roriravedev` finds the installed
+    # package alone. No cache is written into the source tree.
+    tests = os.path.abspath(args.tests)
+    return subprocess.run([python, "-P", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                           "--import-mode=importlib", "--rootdir", tests, tests],
+                          env=environment, cwd=venv).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

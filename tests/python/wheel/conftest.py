@@ -1,0 +1,72 @@
+"""What the tests of the installed package share: the facts of the build
+that run_wheel_tests.py gives them, the examples' table of amounts, and
+other copies of the module, loaded with other libraries."""
+import importlib.util
+import os
+import subprocess
+import sys
+
+import pytest
+
+import roriravedev
+
+def amount_rows():
+    """The rows of the examples' table: (amount, double path's sentence,
+    exact path's sentence), for 2 places."""
+    rows = []
+    with open(os.environ["RORIRAVEDEV_TEST_AMOUNTS"], encoding="utf-8") as file:
+        for line in file:
+            if line.strip() and not line.startswith("#"):
+                rows.append(tuple(line.rstrip("\n").split("\t")))
+    return rows
+
+
+def pytest_generate_tests(metafunc):
+    if "amount_row" in metafunc.fixturenames:
+        rows = amount_rows()
+        metafunc.parametrize("amount_row", rows, ids=[row[0] for row in rows])
+
+
+@pytest.fixture
+def version():
+    """The version of the wheel, which is the header's."""
+    return os.environ["RORIRAVEDEV_TEST_VERSION"]
+
+
+@pytest.fixture
+def stand_in():
+    """(the path, the version) of a library whose every call has no memory."""
+    return (os.environ["RORIRAVEDEV_TEST_STAND_IN"],
+            os.environ["RORIRAVEDEV_TEST_STAND_IN_VERSION"])
+
+
+@pytest.fixture
+def module_with(monkeypatch):
+    """A function that loads another copy of the installed module with
+    RORIRAVEDEV_LIBRARY set to its argument."""
+    def load(library):
+        monkeypatch.setenv("RORIRAVEDEV_LIBRARY", library)
+        spec = importlib.util.spec_from_file_location("roriravedev_again", roriravedev.__file__)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
+    return load
+
+
+@pytest.fixture
+def python():
+    """A function that runs Python code in a process of its own, in this
+    environment with the given variables (None removes one): the
+    completed process, its output as text."""
+    def run(code_or_arguments, cwd=None, **variables):
+        environment = dict(os.environ)
+        for name, value in variables.items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
+        arguments = (["-c", code_or_arguments] if isinstance(code_or_arguments, str)
+                     else code_or_arguments)
+        return subprocess.run([sys.executable, "-P"] + arguments, env=environment, cwd=cwd,
+                              capture_output=True, text=True)
+    return run

@@ -1,0 +1,138 @@
+"""The installed package: its versions, where it takes the library from
+(RORIRAVEDEV_LIBRARY, else inside the package, else the system loader),
+what it says when none serves, and its script."""
+import _ctypes
+import importlib.metadata
+import os
+import shutil
+import struct
+import sys
+
+import pytest
+
+import roriravedev
+
+
+def test_versions(version):
+    assert roriravedev.__version__ == version
+    assert importlib.metadata.version("roriravedev") == version
+    assert roriravedev.library_version() == version
+
+
+def test_the_library_inside_the_package_as_pip_installed_it():
+    assert "RORIRAVEDEV_LIBRARY" not in os.environ
+    assert sys.prefix != sys.base_prefix, "not in a virtual environment"
+    package = os.path.dirname(roriravedev.__file__)
+    assert os.path.commonpath([package, sys.prefix]) == sys.prefix
+    assert roriravedev._library._name == os.path.join(package, roriravedev.LIBRARY_FILE)  # pylint: disable=protected-access
+
+
+def test_the_variable_names_the_file_or_its_folder(module_with, stand_in, tmp_path):
+    assert module_with(stand_in[0]).library_version() == stand_in[1]
+    shutil.copy(stand_in[0], tmp_path / roriravedev.LIBRARY_FILE)
+    assert module_with(str(tmp_path)).library_version() == stand_in[1]
+
+
+def test_the_variable_naming_nothing(module_with, tmp_path):
+    missing = tmp_path / "nothing"
+    with pytest.raises(OSError, match=f"RORIRAVEDEV_LIBRARY is '{missing}', and there is no "):
+        module_with(str(missing))
+
+
+def test_a_library_without_the_exports(module_with):
+    with pytest.raises(OSError, match="has no TranslateNumberToWordsUnicode: this module "
+                                      "needs roriravedev 1.1 or later"):
+        module_with(_ctypes.__file__)
+
+
+@pytest.fixture
+def module_alone(tmp_path):
+    """A copy of the module with no library beside it, and a folder that
+    holds the wheel's library with the link that the system loader's
+    search wants."""
+    alone = tmp_path / "alone"
+    alone.mkdir()
+    shutil.copy(roriravedev.__file__, alone / "roriravedev.py")
+    system = tmp_path / "system"
+    system.mkdir()
+    shutil.copy(roriravedev._library._name, system / "libroriravedev.so.1")  # pylint: disable=protected-access
+    os.symlink("libroriravedev.so.1", system / "libroriravedev.so")
+    return alone, system
+
+
+def test_else_the_system_loader(python, module_alone):
+    alone, system = module_alone
+    result = python("import roriravedev; print(roriravedev._library._name); "
+                    "print(roriravedev.words('1'))", cwd=alone, RORIRAVEDEV_LIBRARY=None,
+                    LD_LIBRARY_PATH=str(system), PYTHONPATH=str(alone))
+    assert result.returncode == 0, result.stderr
+    assert result.stdout == "libroriravedev.so.1\none and xx / 100\n"
+
+
+def test_none_found(python, module_alone):
+    alone, _ = module_alone
+    result = python("import roriravedev", RORIRAVEDEV_LIBRARY=None, LD_LIBRARY_PATH=None,
+                    PYTHONPATH=str(alone))
+    assert result.returncode != 0
+    assert (f"roriravedev: no library: RORIRAVEDEV_LIBRARY is not set, there is no "
+            f"{alone / roriravedev.LIBRARY_FILE}, and the system loader finds no roriravedev "
+            "(ctypes.util.find_library)") in result.stderr
+
+
+def image(kind, bits):
+    """The first bytes of a library file of the kind and width: a Windows
+    image's DOS and PE headers, or an ELF identification."""
+    if kind == "Windows":
+        machine = {32: 0x014C, 64: 0x8664}[bits]
+        return b"MZ" + bytes(58) + struct.pack("<I", 64) + b"PE\0\0" + struct.pack("<H", machine)
+    return b"\x7fELF" + bytes([bits // 32]) + bytes(59)
+
+
+# (the file's kind and width, this process's system and width, what the
+# module says of the file: "" when it serves).
+KINDS = [
+    (("Windows", 32), (True, 64), "it is the 32-bit DLL, and this Python is 64-bit: take the "
+                                  "DLL of the win64 package (or the win_amd64 wheel)"),
+    (("Windows", 64), (True, 32), "it is the 64-bit DLL, and this Python is 32-bit: take the "
+                                  "DLL of the win32 package (or the win32 wheel)"),
+    (("Windows", 32), (True, 32), ""),
+    (("Windows", 64), (False, 64), "it is a Windows DLL of 64 bits, and this is a 64-bit Linux "
+                                   "Python"),
+    (("ELF", 64), (True, 64), "it is an ELF library of 64 bits, and this is a 64-bit Windows "
+                              "Python"),
+    (("ELF", 32), (False, 64), "it is an ELF library of 32 bits, and this is a 64-bit Linux "
+                               "Python"),
+    (("ELF", 64), (False, 64), ""),
+]
+
+
+@pytest.mark.parametrize("made, process, said", KINDS, ids=repr)
+def test_a_library_of_another_width_or_system(made, process, said, tmp_path):
+    path = tmp_path / "library"
+    path.write_bytes(image(*made))
+    found = roriravedev._wrong_kind(str(path), *process)  # pylint: disable=protected-access
+    assert found.rstrip("; ") == said
+
+
+def test_loading_a_windows_dll_here(module_with, tmp_path):
+    path = tmp_path / "roriravedev.dll"
+    path.write_bytes(image("Windows", 32))
+    with pytest.raises(OSError, match=f"cannot load {path}: it is a Windows DLL of 32 bits"):
+        module_with(str(path))
+
+
+@pytest.mark.parametrize("arguments, status, output", [
+    (["1234.56"], 0, "one thousand two hundred thirty-four and 56 / 100\n"),
+    (["--double", "1.005"], 0, "one and xx / 100\n"),
+    (["1.005"], 2, ""),
+    (["--double", "1.5x"], 2, ""),
+])
+def test_python_m_roriravedev(python, arguments, status, output):
+    result = python(["-m", "roriravedev"] + arguments)
+    assert (result.returncode, result.stdout) == (status, output), result.stderr
+    if status:
+        assert arguments[-1] in result.stderr
+
+
+def test_python_m_roriravedev_version(python, version):
+    assert python(["-m", "roriravedev", "--version"]).stdout == version + "\n"

@@ -1,0 +1,46 @@
+"""A library without memory, named in RORIRAVEDEV_LIBRARY: a stand-in whose
+every call returns a null handle, the decimal export's with ENOMEM (or
+EINVAL when asked), as the library does when its block cannot be
+allocated, or with none."""
+import errno
+from decimal import Decimal
+
+import pytest
+
+
+@pytest.mark.parametrize("amount", [Decimal("1234.56"), "1234.56", 1234, 1234.56], ids=repr)
+def test_no_memory_raises_memory_error(module_with, stand_in, amount):
+    module = module_with(stand_in[0])
+    assert module.library_version() == stand_in[1]
+    with pytest.raises(MemoryError):
+        module.words(amount)
+    if not isinstance(amount, float):
+        with pytest.raises(MemoryError, match=f"error {errno.ENOMEM}"):
+            module.words(amount)
+
+
+def test_a_refusal_that_the_module_cannot_explain(module_with, stand_in, monkeypatch):
+    module = module_with(stand_in[0])
+    monkeypatch.setenv("RORIRAVEDEV_STAND_IN_ERROR", "EINVAL")
+    with pytest.raises(ValueError, match="for a reason that this module does not know"):
+        module.words("1.00")
+
+
+def test_the_modules_own_checks_come_first(module_with, stand_in):
+    module = module_with(stand_in[0])
+    with pytest.raises(ValueError, match="NUL"):
+        module.words("5\x005")
+    with pytest.raises(ValueError, match="places"):
+        module.words("1", 11)
+    with pytest.raises(TypeError):
+        module.words(True)
+
+
+def test_an_error_value_of_an_earlier_call_is_not_taken(module_with, stand_in, monkeypatch):
+    module = module_with(stand_in[0])
+    monkeypatch.setenv("RORIRAVEDEV_STAND_IN_ERROR", "EINVAL")
+    with pytest.raises(ValueError):
+        module.words("1")
+    monkeypatch.setenv("RORIRAVEDEV_STAND_IN_ERROR", "none")
+    with pytest.raises(MemoryError, match=r"\(error 0\)"):
+        module.words("1")

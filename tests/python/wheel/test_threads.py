@@ -1,0 +1,40 @@
+"""words() from many threads at once: each call's outcome, sentence or
+refusal, is the one it has alone; a refusal on one thread is never taken
+for another's (each thread has its own error value)."""
+import threading
+from decimal import Decimal
+
+import roriravedev
+
+CALLS = [(Decimal("1234.56"), 2), ("1.505", 2), (1234, 0), (1234.56, 2), ("junk", 2),
+         (Decimal("0.1234567890"), 10), ("9" * 40, 0), (-0.4, 4), ("-1", 2), (2.675, 2)]
+THREADS = 16
+ROUNDS = 300
+
+
+def outcome(amount, places):
+    try:
+        return roriravedev.words(amount, places)
+    except ValueError as refusal:
+        return ("ValueError", str(refusal))
+
+
+def test_threads():
+    alone = [outcome(*call) for call in CALLS]
+    differences = []
+    start = threading.Barrier(THREADS)
+
+    def calls(first):
+        start.wait()
+        for round_ in range(ROUNDS):
+            k = (first + round_) % len(CALLS)
+            got = outcome(*CALLS[k])
+            if got != alone[k]:
+                differences.append((CALLS[k], got))
+
+    threads = [threading.Thread(target=calls, args=(first,)) for first in range(THREADS)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    assert not differences[:10]
