@@ -67,6 +67,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${RORIRAVEDEV_SHIPPED_LIBRARY}
           ${_package}/${RORIRAVEDEV_WHEEL_LIBRARY_FILE}
   COMMAND ${CMAKE_COMMAND} -E env PIP_CONFIG_FILE=/dev/null PIP_DISABLE_PIP_VERSION_CHECK=1
+          SOURCE_DATE_EPOCH=${RORIRAVEDEV_SOURCE_DATE_EPOCH}
           PYTHONNOUSERSITE=1 PYTHONDONTWRITEBYTECODE=1
           ${RORIRAVEDEV_WHEEL_PYTHON} -m pip wheel --quiet --no-build-isolation --no-index
           --no-deps --no-cache-dir --wheel-dir ${_wheel_dir} ${_wheel_source}
