@@ -52,9 +52,10 @@ missing_packages() {
         command -v readelf >/dev/null || missing+=(binutils)
         # The compilers' 32-bit x86 C and C++ libraries, which a program of
         # the standard library must link against.
-        if command -v g++ >/dev/null &&
-          ! printf '#include <string>\nint main() { return static_cast<int>(std::to_string(1).size()); }\n' |
-            g++ -m32 -x c++ -o /dev/null - >/dev/null 2>&1; then
+        local program='#include <string>
+int main() { return static_cast<int>(std::to_string(1).size()); }'
+        if ! command -v g++ >/dev/null ||
+          ! g++ -m32 -x c++ -o /dev/null - <<<"$program" >/dev/null 2>&1; then
           missing+=(g++-multilib)
         fi
         # valgrind's memcheck runs the suite; it cannot start a 32-bit
