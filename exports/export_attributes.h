@@ -3,8 +3,9 @@
 #define RORIRAVEDEV_EXPORTS_EXPORT_ATTRIBUTES_H
 
 // A host may call with the stack aligned only to 4 bytes, as the Win32
-// calling convention allows; the exports realign it before any SSE code.
-#if defined(_WIN32) && defined(__i386__)
+// calling convention allows, and as older 32-bit Linux code and other
+// compilers do; on 32-bit x86 the exports realign it before any SSE code.
+#if defined(__i386__)
 #define RORIRAVEDEV_STACK_REALIGNING_EXPORT __attribute__((force_align_arg_pointer))
 #else
 #define RORIRAVEDEV_STACK_REALIGNING_EXPORT

@@ -3,27 +3,28 @@
 # script.
 
 # missing_packages PRESET...: prints, once each, the packages that
-# configuring and building the presets (spell, native, win32, win64, asan,
-# tsan) lack. The spell tree builds the library and spell alone, with CMake,
-# make and g++ (which brings gcc and binutils); every other preset
-# configures its tests, so each needs its tests' tools too.
+# configuring and building the presets (spell, native, linux32, win32,
+# win64, asan, tsan) lack. The spell tree builds the library and spell
+# alone, with CMake, make and g++ (which brings gcc and binutils); every
+# other preset configures its tests, so each needs its tests' tools too.
 missing_packages() {
   local missing=() preset
   for preset in "$@"; do
     case "$preset" in
-      spell | native | asan | tsan | win32 | win64) ;;
+      spell | native | linux32 | asan | tsan | win32 | win64) ;;
       *) echo "missing_packages: unknown preset \"$preset\"" >&2; return 2 ;;
     esac
     command -v cmake >/dev/null || missing+=(cmake)
     command -v make >/dev/null || missing+=(make)
     case "$preset" in
-      spell | native | asan | tsan) command -v g++ >/dev/null || missing+=(g++) ;;
+      spell | native | linux32 | asan | tsan) command -v g++ >/dev/null || missing+=(g++) ;;
     esac
     [ "$preset" = spell ] && continue
     # The image checks and the test drivers run on Debian's own python3,
     # whose modules apt installs.
     [ -x /usr/bin/python3 ] || missing+=(python3)
-    # GoogleTest: the library natively, its source for the Windows builds.
+    # GoogleTest: the library natively, its source for the Windows and
+    # 32-bit Linux builds.
     [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
     case "$preset" in
       native | win32 | win64)
@@ -70,6 +71,22 @@ missing_packages() {
         # python3-venv brings), where pytest runs from the system's site.
         PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import ensurepip' 2>/dev/null || missing+=(python3-venv)
         PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import pytest' 2>/dev/null || missing+=(python3-pytest)
+        ;;
+      linux32)
+        command -v readelf >/dev/null || missing+=(binutils)
+        # The compilers' 32-bit x86 C and C++ libraries, which a program of
+        # the standard library must link against.
+        local program='#include <string>
+int main() { return static_cast<int>(std::to_string(1).size()); }'
+        if ! command -v g++ >/dev/null ||
+          ! g++ -m32 -x c++ -o /dev/null - <<<"$program" >/dev/null 2>&1; then
+          missing+=(g++-multilib)
+        fi
+        # valgrind's memcheck runs the suite; it cannot start a 32-bit
+        # program without the debugging symbols of the 32-bit loader.
+        command -v valgrind >/dev/null || missing+=(valgrind)
+        dpkg -s libc6-dbg:i386 >/dev/null 2>&1 || missing+=(libc6-dbg:i386)
+        [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
         ;;
       win32 | win64)
         /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)

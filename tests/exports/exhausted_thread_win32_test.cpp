@@ -13,15 +13,19 @@ namespace {
 // What the thread is given and gives back. It calls kernel32 and the
 // exports only.
 struct ThreadCalls {
-  HANDLE start, called, mayEnd;
+  HANDLE running, start, called, mayEnd;
   roriravedev_translate_function wide, narrow;
   HGLOBAL wideBlock, narrowBlock;
 };
 
-// The thread ends only once the memory is back: ending a thread takes
-// memory too (under Wine, the system's own thread library's).
+// The thread is running, its start-up done, before the memory is taken
+// (under Wine a thread's start takes memory of the process, which a thread
+// that a loaded machine schedules late would find gone), and it ends only
+// once the memory is back: ending a thread takes memory too (under Wine,
+// the system's own thread library's).
 DWORD WINAPI CallWhenStarted(void *parameter) {
   auto *calls = static_cast<ThreadCalls *>(parameter);
+  SetEvent(calls->running);
   WaitForSingleObject(calls->start, INFINITE);
   calls->wideBlock = calls->wide(1234.56, 2, 0);
   calls->narrowBlock = calls->narrow(1234.56, 2, 0);
@@ -70,13 +74,14 @@ void GiveBack(Taken &taken) {
 }
 
 TEST(ExhaustedProcess, AFreshThreadGetsNullHandles) {
-  ThreadCalls calls{NewEvent(), NewEvent(), NewEvent(), WideExport(), NarrowExport(),
+  ThreadCalls calls{NewEvent(), NewEvent(), NewEvent(), NewEvent(), WideExport(), NarrowExport(),
                     nullptr, nullptr};
-  ASSERT_TRUE(calls.start && calls.called && calls.mayEnd);
+  ASSERT_TRUE(calls.running && calls.start && calls.called && calls.mayEnd);
   // CreateThread, not the C runtime's thread start: the thread never meets
   // the runtime.
   HANDLE thread = CreateThread(nullptr, 0, &CallWhenStarted, &calls, 0, nullptr);
   ASSERT_NE(thread, nullptr);
+  ASSERT_EQ(WaitForSingleObject(calls.running, 60000), WAIT_OBJECT_0);
   static Taken taken;
 
   TakeEverything(taken);
@@ -97,7 +102,8 @@ TEST(ExhaustedProcess, AFreshThreadGetsNullHandles) {
   EXPECT_EQ(calls.narrowBlock, nullptr) << "a block out of an exhausted process";
   if (calls.wideBlock != nullptr) GlobalFree(calls.wideBlock);
   if (calls.narrowBlock != nullptr) GlobalFree(calls.narrowBlock);
-  for (HANDLE handle : {thread, calls.start, calls.called, calls.mayEnd}) CloseHandle(handle);
+  for (HANDLE handle : {thread, calls.running, calls.start, calls.called, calls.mayEnd})
+    CloseHandle(handle);
 
   // With memory back, the calls spell again.
   EXPECT_EQ(TakeWideBlockText(WideExport()(1234.56, 2, 0)),

@@ -1,10 +1,11 @@
-// The exports' calling convention, from a caller written in assembly: a
-// stack aligned only to 4 bytes (every residue mod 16 at the call), patterns
-// in the callee-saved registers, and the export's own bytes of arguments
-// (16 for the double exports, 12 for the decimal ones, none for the
-// version), which the callee must remove. After the return ESP, EBX, ESI,
-// EDI and EBP are as they were, the direction flag is clear, the x87
-// register stack is empty, and the result is the right one.
+// The exports' calling convention on 32-bit x86, from a caller written in
+// assembly: a stack aligned only to 4 bytes (every residue mod 16 at the
+// call), patterns in the callee-saved registers, and the export's own bytes
+// of arguments (16 for the double exports, 12 for the decimal ones, none for
+// the version), which the callee must remove on Windows (stdcall) and leave
+// on Linux (cdecl). After the return ESP, EBX, ESI, EDI and EBP are as they
+// were, the direction flag is clear, the x87 register stack is empty, and
+// the result is the right one.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,7 +15,7 @@
 #include "amount_cases.h"
 #include "block_text.h"
 #include "library_under_test.h"
-#include "stdcall_probe.h"
+#include "call_probe.h"
 
 namespace roriravedev::test {
 namespace {
@@ -23,23 +24,28 @@ constexpr std::uint32_t DirectionFlag = 1u << 10;
 constexpr std::uint16_t X87AllEmpty = 0xFFFF;
 const char *const RegisterNames[4] = {"EBX", "ESI", "EDI", "EBP"};
 constexpr std::uint32_t Residues[] = {0, 4, 8, 12};
+#ifdef _WIN32
+constexpr bool CalleeRemovesArguments = true;
+#else
+constexpr bool CalleeRemovesArguments = false;
+#endif
 
 // Calls `function` with the words through the probe, from a stack of that
 // residue, and checks what the callee must keep; returns EAX.
 std::uint32_t ProbedCall(const void *function, const std::vector<std::uint32_t> &words,
                          std::uint32_t residue, std::uint32_t seed) {
-  StdcallProbe probe{};
+  CallProbe probe{};
   probe.function = function;
   probe.argumentCount = static_cast<std::uint32_t>(words.size());
   std::memcpy(probe.arguments, words.data(), words.size() * sizeof words[0]);
   probe.callResidue = residue;
   for (std::uint32_t r = 0; r < 4; ++r) probe.patterns[r] = 0x5EED0000u ^ (r << 12) ^ seed;
 
-  RunStdcallProbe(&probe);
+  RunCallProbe(&probe);
 
   EXPECT_EQ(probe.espAtCall % 16, residue) << "the probe itself";
   EXPECT_EQ(probe.espBeforePushes - probe.espAtCall, 4 * words.size()) << "the probe itself";
-  EXPECT_EQ(probe.espAfter, probe.espBeforePushes)
+  EXPECT_EQ(probe.espAfter, CalleeRemovesArguments ? probe.espBeforePushes : probe.espAtCall)
       << "the callee removed " << (probe.espAfter - probe.espAtCall) << " bytes of arguments";
   for (int r = 0; r < 4; ++r)
     EXPECT_EQ(probe.registersAfter[r], probe.patterns[r]) << RegisterNames[r];
@@ -58,7 +64,7 @@ std::uint32_t Word(const void *pointer) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
 
-TEST(StdcallContract, DoubleExportsFromAMisalignedCaller) {
+TEST(CallingConvention, DoubleExportsFromAMisalignedCaller) {
   const std::vector<AmountCase> &cases = AmountCases();
   for (const ExportUnderTest &probed : BothExports()) {
     for (std::uint32_t residue : Residues) {
@@ -81,7 +87,7 @@ TEST(StdcallContract, DoubleExportsFromAMisalignedCaller) {
   }
 }
 
-TEST(StdcallContract, DecimalExportsAndTheVersionFromAMisalignedCaller) {
+TEST(CallingConvention, DecimalExportsAndTheVersionFromAMisalignedCaller) {
   const std::u16string wide = u"-1234.56";
   const char *const sentence = "negative one thousand two hundred thirty-four and 56 / 100";
   for (std::uint32_t residue : Residues) {

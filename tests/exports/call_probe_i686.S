@@ -1,18 +1,33 @@
-// void RunStdcallProbe(StdcallProbe *probe), cdecl, 32-bit Windows.
-// See stdcall_probe.h for the record it fills in.
-#include "stdcall_probe.h"
+// void RunCallProbe(CallProbe *probe), cdecl, 32-bit x86 Windows and Linux.
+// See call_probe.h for the record it fills in.
+#include "call_probe.h"
+
+#ifdef _WIN32
+#define PROBE_ENTRY _RunCallProbe
+#else
+#define PROBE_ENTRY RunCallProbe
+#endif
 
         .text
-        .globl  _RunStdcallProbe
-        .def    _RunStdcallProbe; .scl 2; .type 32; .endef
-_RunStdcallProbe:
+        .globl  PROBE_ENTRY
+#ifdef _WIN32
+        .def    PROBE_ENTRY; .scl 2; .type 32; .endef
+#else
+        .type   PROBE_ENTRY, @function
+#endif
+PROBE_ENTRY:
         pushl   %ebp
         pushl   %ebx
         pushl   %esi
         pushl   %edi
+        // The static storage is reached from the code's own address, so
+        // that the code needs no relocation (Linux programs are position
+        // independent).
+        call    8f
+8:      popl    %edx
         movl    20(%esp), %eax
-        movl    %eax, .Lprobe
-        movl    %esp, .Lsaved_esp
+        movl    %eax, .Lprobe-8b(%edx)
+        movl    %esp, .Lsaved_esp-8b(%edx)
 
         // A 16-byte boundary with room below our frame, then lowered so that
         // ESP at the call, after the 4n bytes of arguments, has the residue
@@ -45,7 +60,10 @@ _RunStdcallProbe:
         call    *%ecx
 
         // EAX holds the result; ECX and EDX are the callee's to clobber.
-        movl    .Lprobe, %ecx
+        // Neither the call nor the pop below changes a flag.
+        call    9f
+9:      popl    %edx
+        movl    .Lprobe-9b(%edx), %ecx
         movl    %eax, PROBE_RESULT(%ecx)
         movl    %esp, PROBE_ESP_AFTER(%ecx)
         movl    %ebx, PROBE_REGISTERS_AFTER(%ecx)
@@ -58,7 +76,7 @@ _RunStdcallProbe:
         fnstenv PROBE_X87_ENVIRONMENT_AFTER(%ecx)
         fldenv  PROBE_X87_ENVIRONMENT_AFTER(%ecx)
 
-        movl    .Lsaved_esp, %esp
+        movl    .Lsaved_esp-9b(%edx), %esp
         popl    %edi
         popl    %esi
         popl    %ebx
@@ -71,3 +89,8 @@ _RunStdcallProbe:
         .space  4
 .Lsaved_esp:
         .space  4
+
+#ifndef _WIN32
+        // No executable stack.
+        .section .note.GNU-stack, "", @progbits
+#endif
