@@ -1,6 +1,7 @@
 #include "band_amounts.h"
 
 #include <algorithm>
+#include <string>
 
 namespace roriravedev::prove {
 namespace {
@@ -23,7 +24,7 @@ std::uint64_t OntoDouble(std::uint64_t n, std::uint64_t floor) {
 
 // A whole amount as a double: exact, since it is one.
 ExactAmount Whole(std::uint64_t whole, std::uint32_t places) {
-  return ExactAmount{static_cast<double>(whole), places, whole, 0};
+  return ExactAmount{static_cast<double>(whole), places, whole, 0, 0};
 }
 
 // The fractions band: the fraction on the stride, and a whole part drawn
@@ -37,7 +38,7 @@ ExactAmount FractionAmount(const Band &band, std::uint64_t item) {
   // the double nearest k / 10^places.
   const double value =
       static_cast<double>(whole * scale + fraction) / static_cast<double>(scale);
-  return ExactAmount{value, band.places, whole, fraction};
+  return ExactAmount{value, band.places, whole, fraction, band.places};
 }
 
 // The groups band: the group takes its values in turn, the groups above it
@@ -61,6 +62,80 @@ ExactAmount SingleGroupAmount(const Band &band, std::uint64_t item) {
   const std::uint64_t n = item / (band.places + 1);
   return Whole((n % 999 + 1) * PowerOfThousand(static_cast<std::uint32_t>(n / 999)),
                static_cast<std::uint32_t>(item % (band.places + 1)));
+}
+
+// The long bands' whole parts span 6 groups (16 digits) to 13 (39).
+constexpr std::uint32_t LeastLongGroups = 6;
+constexpr std::uint32_t MostGroups = 13;
+constexpr std::uint32_t MostPlaces = 10;
+
+// The draws of one amount of a long band, one after another.
+struct Draws {
+  std::uint64_t seed;  // the amount's own, from the band's
+  std::uint64_t next = 0;
+  std::uint64_t Below(std::uint64_t bound) { return Draw(seed, next++) % bound; }
+};
+
+// `count` digits drawn.
+std::string DrawnDigits(Draws &draws, std::size_t count) {
+  std::string digits(count, '0');
+  for (char &digit : digits) digit = static_cast<char>('0' + draws.Below(10));
+  return digits;
+}
+
+// The digits of the groups, groups[0] the units, with no leading zero.
+std::string GroupDigits(const unsigned *groups, std::uint32_t count) {
+  std::string digits;
+  for (std::uint32_t g = count; g-- > 0;) {
+    const std::string group = std::to_string(groups[g]);
+    if (!digits.empty()) digits.append(3 - group.size(), '0');
+    if (!digits.empty() || groups[g] != 0) digits += group;
+  }
+  return digits;
+}
+
+// The long groups band: the group takes its 1000 values in turn, the count
+// of places goes round 0 to band.places, and the whole part spans a drawn
+// count of groups, from 6 or the group's own up (one more when it holds 0
+// below the zillions, so that the group is not the top one), its other
+// groups drawn, the highest of them from 1; the fraction's places digits
+// are drawn.
+DigitAmount LongGroupAmount(const Band &band, std::uint64_t item) {
+  Draws draws{Draw(band.seed, item)};
+  const auto value = static_cast<unsigned>(item % 1000);
+  const auto places = static_cast<std::uint32_t>(item / 1000 % (band.places + 1));
+  const std::uint32_t least = std::min(
+      std::max(band.group + (value == 0 ? 2 : 1), LeastLongGroups), MostGroups);
+  const auto count = static_cast<std::uint32_t>(least + draws.Below(MostGroups + 1 - least));
+  const std::uint32_t highest = count - 1 != band.group ? count - 1 : count - 2;
+  unsigned groups[MostGroups];
+  for (std::uint32_t g = 0; g < count; ++g)
+    groups[g] = g == band.group ? value
+                : g == highest  ? static_cast<unsigned>(1 + draws.Below(999))
+                                : static_cast<unsigned>(draws.Below(1000));
+  return DigitAmount{GroupDigits(groups, count), DrawnDigits(draws, places), places};
+}
+
+// The long single groups band: for each count of places in turn, 1 to 999
+// in each group from band.group up to the zillions.
+DigitAmount LongSingleGroupAmount(const Band &band, std::uint64_t item) {
+  const std::uint64_t n = item / (band.places + 1);
+  const std::string value = std::to_string(n % 999 + 1);
+  const auto group = static_cast<std::size_t>(band.group + n / 999);
+  return DigitAmount{value + std::string(3 * group, '0'), "",
+                     static_cast<std::uint32_t>(item % (band.places + 1))};
+}
+
+// The long drawn band: 16 to 39 digits drawn, the first not 0; places from
+// 0 to 10, and that many decimals or fewer, all drawn.
+DigitAmount LongDrawnAmount(const Band &band, std::uint64_t item) {
+  Draws draws{Draw(band.seed, item)};
+  constexpr std::uint32_t LeastDigits = 3 * (LeastLongGroups - 1) + 1;
+  const std::size_t digits = LeastDigits + draws.Below(3 * MostGroups + 1 - LeastDigits);
+  const auto places = static_cast<std::uint32_t>(draws.Below(MostPlaces + 1));
+  const std::size_t decimals = draws.Below(places + 1);
+  std::string whole = std::to_string(1 + draws.Below(9)) + DrawnDigits(draws, digits - 1);
+  return DigitAmount{std::move(whole), DrawnDigits(draws, decimals), places};
 }
 
 }  // namespace
@@ -90,6 +165,14 @@ ExactAmount BandAmount(const Band &band, std::uint64_t item) {
     case BandKind::Fractions: return FractionAmount(band, item);
     case BandKind::Groups: return GroupAmount(band, item);
     default: return SingleGroupAmount(band, item);
+  }
+}
+
+DigitAmount LongAmount(const Band &band, std::uint64_t item) {
+  switch (band.kind) {
+    case BandKind::LongGroups: return LongGroupAmount(band, item);
+    case BandKind::LongSingleGroups: return LongSingleGroupAmount(band, item);
+    default: return LongDrawnAmount(band, item);
   }
 }
 

@@ -1,9 +1,11 @@
 // What a place in a band holds: the amount passed to the exports and, for
-// the bands checked against the exact decimal reading, that reading.
+// the bands checked against the exact decimal reading, that reading; for
+// the whole parts of 16 to 39 digits, the amount's digits.
 #ifndef RORIRAVEDEV_PROVE_BAND_AMOUNTS_H
 #define RORIRAVEDEV_PROVE_BAND_AMOUNTS_H
 
 #include <cstdint>
+#include <string>
 
 #include "prove_plan.h"
 
@@ -22,10 +24,18 @@ std::uint64_t Draw(std::uint64_t seed, std::uint64_t item);
 // An amount whose sentence is the exact decimal reading of whole +
 // fraction / 10^places.
 struct ExactAmount {
-  double value;  // as passed to the exports, the sign left out
+  double value;  // as passed to the double exports, the sign left out
   std::uint32_t places;
   std::uint64_t whole;
   std::uint64_t fraction;  // below 10^places
+  std::uint32_t decimals;  // of its text: places, or 0 for a whole amount
+};
+
+// An amount of a long band, as its digits, the most significant first.
+struct DigitAmount {
+  std::string whole;     // 16 to 39 digits, no leading zero
+  std::string fraction;  // at most places digits, the first after the point first
+  std::uint32_t places;
 };
 
 // The k of a decimal or random decimal band, an amount of band.decimals
@@ -34,6 +44,9 @@ std::uint64_t DecimalK(const Band &band, std::uint64_t item);
 
 // For a fractions, groups or single groups band.
 ExactAmount BandAmount(const Band &band, std::uint64_t item);
+
+// For a long groups, long single groups or long drawn band.
+DigitAmount LongAmount(const Band &band, std::uint64_t item);
 
 // How many values the group at `group` takes below `limit`: 1000, or fewer
 // for the top group.

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "amount_text.h"
 #include "band_amounts.h"
 #include "decimal_sentence.h"
 #include "double_bits.h"
 #include "double_arithmetic.h"
 #include "library_under_test.h"
+#include "plain_speller.h"
 
 namespace roriravedev::prove {
 
@@ -48,19 +50,25 @@ std::string BlockText(HGLOBAL block) {
 }
 
 // Whether the block holds exactly `length` units of `expected` and a
-// terminator; on a difference, the block's text goes to `got`. The block
-// is freed.
+// terminator (and, with `exact`, nothing more); on a difference, the
+// block's text goes to `got`. The block is freed.
 template <typename Unit>
-bool TakeBlock(HGLOBAL block, const Unit *expected, std::size_t length, std::string &got) {
+bool TakeBlock(HGLOBAL block, const Unit *expected, std::size_t length, std::string &got,
+               bool exact = false) {
   bool same = false;
-  if (block != nullptr && GlobalSize(block) >= (length + 1) * sizeof(Unit)) {
+  const std::size_t size = (length + 1) * sizeof(Unit);
+  if (block != nullptr && (exact ? GlobalSize(block) == size : GlobalSize(block) >= size)) {
     const void *text = GlobalLock(block);
     if (text != nullptr) {
-      same = std::memcmp(text, expected, (length + 1) * sizeof(Unit)) == 0;
+      same = std::memcmp(text, expected, size) == 0;
       GlobalUnlock(block);
     }
   }
-  if (!same) got = BlockText<Unit>(block);
+  if (!same) {
+    got = BlockText<Unit>(block);
+    if (exact && block != nullptr && GlobalSize(block) != size)
+      got += " <in a block of " + std::to_string(GlobalSize(block)) + " bytes>";
+  }
   if (block != nullptr) GlobalFree(block);
   return same;
 }
@@ -72,13 +80,24 @@ struct Sentence {
   std::size_t length;
 };
 
-// The transcription's sentence, and as UTF-16.
+// The transcription's sentence, or the plain speller's of digit strings,
+// and as UTF-16.
 struct Expected {
-  Expected(double value, std::uint32_t places)
-      : text(test::ReferenceSentence(value, places)), units(text.begin(), text.end()) {}
+  Expected(double value, std::uint32_t places) : Expected(test::ReferenceSentence(value, places)) {}
+  explicit Expected(std::string sentence)
+      : text(std::move(sentence)), units(text.begin(), text.end()) {}
   Sentence Of() const { return Sentence{text.c_str(), units.c_str(), text.size()}; }
   std::string text;
   std::u16string units;
+};
+
+// What an amount is passed as: the double to the double exports, unless
+// `throughDoubles` is false, and the text to the decimal exports, unless
+// it is null.
+struct Passed {
+  double value;
+  const AmountText *text;
+  bool throughDoubles = true;
 };
 
 struct Checker {
@@ -86,6 +105,8 @@ struct Checker {
   Tally &tally;
   roriravedev_translate_function wide = test::WideExport();
   roriravedev_translate_function narrow = test::NarrowExport();
+  roriravedev_decimal_unicode_function decimalWide = host::DecimalWideExport();
+  roriravedev_decimal_function decimalNarrow = host::DecimalNarrowExport();
 
   void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
                std::string expected, std::string got) {
@@ -115,28 +136,71 @@ struct Checker {
     return false;
   }
 
-  // One amount through the wide export and, on the stride, its negation
-  // and both through the narrow export too; `parsed` is false when the
-  // amount was found to differ before any call.
-  void Amount(std::uint64_t item, bool onStride, double value, std::uint32_t places,
+  // A decimal export's block for the text: the wide one's for UTF-16 text,
+  // the narrow one's for 8-bit text; and the sentence in that width.
+  roriravedev_block CallDecimal(const char16_t *text, std::uint32_t places) {
+    return decimalWide(reinterpret_cast<const roriravedev_utf16 *>(text), places, 0);
+  }
+  roriravedev_block CallDecimal(const char *text, std::uint32_t places) {
+    return decimalNarrow(text, places, 0);
+  }
+  static const char16_t *InWidth(const Sentence &s, const char16_t *) { return s.units; }
+  static const char *InWidth(const Sentence &s, const char *) { return s.text; }
+
+  // Whether the decimal export of the text's width gives the sentence for
+  // it, in a block of exactly its size.
+  template <typename Unit>
+  bool Decimal(std::uint64_t item, Check check, double value, const Unit *text,
+               std::uint32_t places, const Sentence &s) {
+    std::string got;
+    ++tally.calls;
+    if (TakeBlock(CallDecimal(text, places), InWidth(s, text), s.length, got, true)) return true;
+    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
+    return false;
+  }
+
+  // One amount through each wide export that takes it and, on the stride,
+  // its negation and both through the narrow exports too; `parsed` is
+  // false when the amount was found to differ before any call. Both
+  // readers are held to the same bytes.
+  void Amount(std::uint64_t item, bool onStride, const Passed &passed, std::uint32_t places,
               const Sentence &positive, const Sentence &negated, bool parsed = true) {
+    const double value = passed.value;
+    const AmountText *text = passed.text;
+    const bool doubles = passed.throughDoubles;
     ++tally.amounts;
-    bool same = Wide(item, Check::Wide, value, places, positive) && parsed;
+    bool same = parsed;
+    if (doubles) same = Wide(item, Check::Wide, value, places, positive) && same;
+    if (text != nullptr)
+      same = Decimal(item, Check::DecimalWide, value, UnitsOf(*text), places, positive) && same;
     if (onStride) {
       ++tally.amounts;
-      const bool negatedSame = Wide(item, Check::WideNegated, -value, places, negated);
-      same = Narrow(item, Check::Narrow, value, places, positive) && same;
-      if (!(Narrow(item, Check::NarrowNegated, -value, places, negated) && negatedSame))
-        AddDiffering(tally, chunk.band, 1);
+      bool negatedSame = true;
+      if (doubles) {
+        negatedSame = Wide(item, Check::WideNegated, -value, places, negated);
+        same = Narrow(item, Check::Narrow, value, places, positive) && same;
+        negatedSame = Narrow(item, Check::NarrowNegated, -value, places, negated) && negatedSame;
+      }
+      if (text != nullptr) {
+        negatedSame = Decimal(item, Check::DecimalWideNegated, -value, NegatedUnitsOf(*text),
+                              places, negated) &&
+                      negatedSame;
+        same = Decimal(item, Check::DecimalNarrow, value, TextOf(*text), places, positive) &&
+               same;
+        negatedSame = Decimal(item, Check::DecimalNarrowNegated, -value, NegatedTextOf(*text),
+                              places, negated) &&
+                      negatedSame;
+      }
+      if (!negatedSame) ++tally.amountsDiffering;
     }
-    if (!same) AddDiffering(tally, chunk.band, 1);
+    if (!same) ++tally.amountsDiffering;
   }
 
   // The same, expected as the exact decimal reading in `s`.
-  void Exact(std::uint64_t item, bool onStride, double value, std::uint32_t places,
+  void Exact(std::uint64_t item, bool onStride, const Passed &passed, std::uint32_t places,
              const DecimalSentence &s, bool parsed = true) {
     const std::size_t at = NegatedOffset(s);
-    Amount(item, onStride, value, places, {PositiveText(s), PositiveUnits(s), s.length},
+    Amount(item, onStride, passed, places, {PositiveText(s), PositiveUnits(s), s.length},
            {s.text + at, s.units + at, NegatedLength(s)}, parsed);
   }
 
@@ -144,23 +208,32 @@ struct Checker {
   void Transcribed(std::uint64_t item, bool onStride, double value, std::uint32_t places) {
     const Expected positive(value, places);
     if (!onStride) {
-      Amount(item, false, value, places, positive.Of(), positive.Of());
+      Amount(item, false, {value, nullptr}, places, positive.Of(), positive.Of());
       return;
     }
     const Expected negated(-value, places);
-    Amount(item, true, value, places, positive.Of(), negated.Of());
+    Amount(item, true, {value, nullptr}, places, positive.Of(), negated.Of());
+  }
+
+  // A whole part of 16 to 39 digits, through the decimal exports alone,
+  // expected from the plain speller of digit strings.
+  void Long(std::uint64_t item, bool onStride, const DigitAmount &amount, AmountText &text) {
+    StartDigitText(text, amount.whole, amount.fraction);
+    const Expected positive(
+        test::PlainDigitSentence(amount.whole, amount.fraction, amount.places, false));
+    const Passed passed{0, &text, false};
+    if (!onStride) {
+      Amount(item, false, passed, amount.places, positive.Of(), positive.Of());
+      return;
+    }
+    const Expected negated(
+        test::PlainDigitSentence(amount.whole, amount.fraction, amount.places, true));
+    Amount(item, true, passed, amount.places, positive.Of(), negated.Of());
   }
 };
 
-// Whether the double nearest k / 10^decimals is the one that a host's
-// parser makes of the decimal text; the text goes to `text`.
-bool ParsesTo(double value, std::uint64_t k, std::uint32_t decimals, char (&text)[48]) {
-  const std::uint64_t scale = PowerOfTen(decimals);
-  if (decimals == 0)
-    std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(k));
-  else
-    std::snprintf(text, sizeof text, "%llu.%0*llu", static_cast<unsigned long long>(k / scale),
-                  static_cast<int>(decimals), static_cast<unsigned long long>(k % scale));
+// Whether `value` is the double that a host's parser makes of the text.
+bool ParsesTo(double value, const char *text) {
   const double parsed = std::strtod(text, nullptr);
   return std::memcmp(&parsed, &value, sizeof value) == 0;
 }
@@ -174,9 +247,20 @@ const char *CheckName(Check check) {
     case Check::Narrow:
     case Check::NarrowNegated: return "narrow export";
     case Check::Amount: return "amount as parsed";
+    case Check::DecimalWide:
+    case Check::DecimalWideNegated: return "decimal wide export";
+    case Check::DecimalNarrow:
+    case Check::DecimalNarrowNegated: return "decimal narrow export";
   }
   return "?";
 }
+
+bool IsNegated(Check check) {
+  return check == Check::WideNegated || check == Check::NarrowNegated ||
+         check == Check::DecimalWideNegated || check == Check::DecimalNarrowNegated;
+}
+
+bool IsDecimal(Check check) { return check >= Check::DecimalWide; }
 
 bool Before(const Difference &a, const Difference &b) {
   if (a.band != b.band) return a.band < b.band;
@@ -186,44 +270,42 @@ bool Before(const Difference &a, const Difference &b) {
 
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   const Band &band = plan.bands[chunk.band];
+  const BandCounts before{tally.amounts, tally.calls, tally.amountsDiffering, tally.callsDiffering};
   Checker checker{chunk, tally};
   DecimalSentence sentence;
+  AmountText text;
   // k and 10^decimals are exact doubles, so the quotient is rounded once:
   // the double nearest k / 10^decimals.
   const double scale = PowersOfTen[band.decimals];
   const std::uint64_t morePlaces = PowerOfTen(band.places - band.decimals);
   switch (band.kind) {
-    case BandKind::Decimal:
-      if (band.decimals == band.places) {
-        std::uint64_t k = band.first + chunk.from;
-        test::StartDecimalSentence(sentence, k, band.places);
-        for (std::uint64_t item = chunk.from; item < chunk.to; ++item, ++k) {
-          checker.Exact(item, k % Stride == 0, static_cast<double>(k) / scale, band.places,
-                        sentence);
-          test::AdvanceDecimalSentence(sentence);
-        }
-        break;
-      }
-      for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
-        const std::uint64_t k = DecimalK(band, item);
-        test::StartDecimalSentence(sentence, k * morePlaces, band.places);
-        checker.Exact(item, k % Stride == 0, static_cast<double>(k) / scale, band.places,
-                      sentence);
+    case BandKind::Decimal: {
+      std::uint64_t k = band.first + chunk.from;
+      StartKText(text, k, band.decimals);
+      const bool counted = band.decimals == band.places;
+      if (counted) test::StartDecimalSentence(sentence, k, band.places);
+      for (std::uint64_t item = chunk.from; item < chunk.to; ++item, ++k) {
+        if (!counted) test::StartDecimalSentence(sentence, k * morePlaces, band.places);
+        checker.Exact(item, k % Stride == 0, {static_cast<double>(k) / scale, &text},
+                      band.places, sentence);
+        if (counted) test::AdvanceDecimalSentence(sentence);
+        AdvanceAmountText(text);
       }
       break;
+    }
     case BandKind::RandomDecimal:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
         const std::uint64_t k = DecimalK(band, item);
         test::StartDecimalSentence(sentence, k * morePlaces, band.places);
+        StartKText(text, k, band.decimals);
         const double value = static_cast<double>(k) / scale;
-        char text[48];
-        const bool parsed = ParsesTo(value, k, band.decimals, text);
+        const bool parsed = ParsesTo(value, TextOf(text));
         if (!parsed) {
           char got[48];
-          std::snprintf(got, sizeof got, "strtod gives %a", std::strtod(text, nullptr));
-          checker.Differs(item, Check::Amount, value, band.places, text, got);
+          std::snprintf(got, sizeof got, "strtod gives %a", std::strtod(TextOf(text), nullptr));
+          checker.Differs(item, Check::Amount, value, band.places, TextOf(text), got);
         }
-        checker.Exact(item, item % Stride == 0, value, band.places, sentence, parsed);
+        checker.Exact(item, item % Stride == 0, {value, &text}, band.places, sentence, parsed);
       }
       break;
     case BandKind::Fractions:
@@ -232,28 +314,43 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item) {
         const ExactAmount amount = BandAmount(band, item);
         test::StartSplitSentence(sentence, amount.whole, amount.fraction, amount.places);
-        checker.Exact(item, item % Stride == 0, amount.value, amount.places, sentence);
+        StartAmountText(text, amount.whole, amount.fraction, amount.decimals);
+        checker.Exact(item, item % Stride == 0, {amount.value, &text}, amount.places, sentence);
       }
       break;
     case BandKind::Doubles:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item)
         checker.Transcribed(item, item % Stride == 0, FromBits(band.first + item), band.places);
       break;
+    case BandKind::LongGroups:
+    case BandKind::LongSingleGroups:
+    case BandKind::LongDrawn:
+      for (std::uint64_t item = chunk.from; item < chunk.to; ++item)
+        checker.Long(item, item % Stride == 0, LongAmount(band, item), text);
+      break;
   }
+  AddBandCounts(tally, chunk.band,
+                BandCounts{tally.amounts - before.amounts, tally.calls - before.calls,
+                           tally.amountsDiffering - before.amountsDiffering,
+                           tally.callsDiffering - before.callsDiffering});
 }
 
-void AddDiffering(Tally &tally, std::size_t band, std::uint64_t amounts) {
-  tally.amountsDiffering += amounts;
-  if (tally.differingByBand.size() <= band) tally.differingByBand.resize(band + 1, 0);
-  tally.differingByBand[band] += amounts;
+void AddBandCounts(Tally &tally, std::size_t band, const BandCounts &counts) {
+  if (tally.byBand.size() <= band) tally.byBand.resize(band + 1);
+  BandCounts &sum = tally.byBand[band];
+  sum.amounts += counts.amounts;
+  sum.calls += counts.calls;
+  sum.amountsDiffering += counts.amountsDiffering;
+  sum.callsDiffering += counts.callsDiffering;
 }
 
 void Merge(Tally &total, const Tally &part) {
   total.amounts += part.amounts;
   total.calls += part.calls;
+  total.amountsDiffering += part.amountsDiffering;
   total.callsDiffering += part.callsDiffering;
-  for (std::size_t band = 0; band < part.differingByBand.size(); ++band)
-    if (part.differingByBand[band] != 0) AddDiffering(total, band, part.differingByBand[band]);
+  for (std::size_t band = 0; band < part.byBand.size(); ++band)
+    AddBandCounts(total, band, part.byBand[band]);
   total.first.insert(total.first.end(), part.first.begin(), part.first.end());
   std::sort(total.first.begin(), total.first.end(), Before);
   if (total.first.size() > ReportedDifferences) total.first.resize(ReportedDifferences);

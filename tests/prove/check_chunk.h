@@ -12,8 +12,23 @@
 
 namespace roriravedev::prove {
 
-// The checks made of one amount of a band, in the order they are made.
-enum class Check : unsigned { Wide = 0, WideNegated = 1, Narrow = 2, NarrowNegated = 3, Amount = 4 };
+// The checks made of one amount of a band, by the numbers that a worker
+// process reports them with (share_report.h).
+enum class Check : unsigned {
+  Wide = 0,
+  WideNegated = 1,
+  Narrow = 2,
+  NarrowNegated = 3,
+  Amount = 4,
+  DecimalWide = 5,
+  DecimalWideNegated = 6,
+  DecimalNarrow = 7,
+  DecimalNarrowNegated = 8,
+};
+
+// Whether the check is of the amount negated, and of a decimal export.
+bool IsNegated(Check check);
+bool IsDecimal(Check check);
 
 const char *CheckName(Check check);
 
@@ -21,7 +36,7 @@ struct Difference {
   std::size_t band;
   std::uint64_t item;
   Check check;
-  double value;  // as passed to the export
+  double value;  // as passed to a double export (a decimal one is given the band's text)
   std::uint32_t places;
   std::string expected;
   std::string got;  // the block's text, anything but printable ASCII escaped
@@ -32,20 +47,29 @@ bool Before(const Difference &a, const Difference &b);
 
 constexpr std::size_t ReportedDifferences = 10;
 
-// An amount is checked in one call, or on the stride in two (both
-// exports); it differs when one of its calls does, or, for a random draw,
-// when a host's parser makes another double of its text.
+// What was checked of a band, and what differs.
+struct BandCounts {
+  std::uint64_t amounts = 0;
+  std::uint64_t calls = 0;
+  std::uint64_t amountsDiffering = 0;
+  std::uint64_t callsDiffering = 0;
+};
+
+// An amount is checked in a call of each reader that takes it (the wide
+// double export, the wide decimal one), or on the stride in two of each
+// (the narrow exports too); it differs when one of its calls does, or, for
+// a random draw, when a host's parser makes another double of its text.
 struct Tally {
   std::uint64_t amounts = 0;
   std::uint64_t calls = 0;
   std::uint64_t amountsDiffering = 0;
   std::uint64_t callsDiffering = 0;
-  std::vector<std::uint64_t> differingByBand;  // amounts, by band; may stop short
-  std::vector<Difference> first;  // the earliest, at most ReportedDifferences
+  std::vector<BandCounts> byBand;  // may stop short of the last bands
+  std::vector<Difference> first;   // the earliest, at most ReportedDifferences
 };
 
-// Counts `amounts` more differing in `band`.
-void AddDiffering(Tally &tally, std::size_t band, std::uint64_t amounts);
+// Adds `counts` to those of `band` (and not to the totals).
+void AddBandCounts(Tally &tally, std::size_t band, const BandCounts &counts);
 
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally);
 

@@ -1,8 +1,8 @@
 """prove against the faulty library (faulty_library.cpp), which spoils what
-PROVE_FAULT names: with none, it must name each of the four spoiled amounts
-of a range, in the order of the plan; with each fault, the quick slice must
-find amounts that differ in each band that the fault lies in reach of. Every
-run must exit 1.
+PROVE_FAULT names: with none, it must name each of the six spoiled amounts
+of a range, in the order of the plan, and count them in their band; with
+each fault, the quick slice must find amounts that differ in each band that
+the fault lies in reach of. Every run must exit 1.
 
     check_finds_differences.py PROGRAM...   (the command that runs prove)
 """
@@ -12,7 +12,8 @@ import re
 import subprocess
 import sys
 
-EXPECTED_SUMMARY = "prove: 115 amounts, 145 calls; 4 amounts differ, 4 calls differ;"
+EXPECTED_SUMMARY = "prove: 115 amounts, 290 calls; 6 amounts differ, 6 calls differ;"
+EXPECTED_BAND_LINE = "prove: 6 amounts differ, 6 calls differ in cents, k from 0 to 99"
 EXPECTED_DIFFERENCES = [
     ("with 2 places (k = 7, negated), wide export", "negative zero and 07 / 100",
      "<null handle>"),
@@ -20,6 +21,10 @@ EXPECTED_DIFFERENCES = [
     ("with 2 places (k = 21, negated), narrow export", "negative zero and 21 / 100",
      "negative zero and 21 / 10"),
     ("with 2 places (k = 34), wide export", "zero and 34 / 100", "zero and 33 / 100"),
+    ('"0.55" with 2 places (k = 55), decimal wide export', "zero and 55 / 100",
+     "zero and 56 / 100"),
+    ('"-0.63" with 2 places (k = 63, negated), decimal narrow export',
+     "negative zero and 63 / 100", "<null handle>"),
 ]
 
 # Each fault, and the start of the name of each band of the quick slice
@@ -44,13 +49,24 @@ FAULTS = [
     # A fraction of 10 places ending in eight zeros gets a last digit 1.
     ("trailing-zeros", ["k / 10^2 with 10 places, k from 0 to ",
                         "k / 10^2 with 10 places, 10000 k drawn below "]),
+    # Only in the decimal exports: 617 spelled 616 in the decillions, 999
+    # spelled 991 in the zillions, past any double.
+    ("decillions", ["the decillions group of whole parts of 16 to 39 digits:",
+                    "every whole part of 16 to 39 digits with one non-zero group"]),
+    ("zillions", ["the zillions group of whole parts of 16 to 39 digits:",
+                  "every whole part of 16 to 39 digits with one non-zero group"]),
+    # The text "0.29" spelled with 28 cents.
+    ("text-cents", ["cents, k from 0 to ", "fraction digits with 2 places:"]),
+    # A text of fewer decimals than 4 places padded with a last digit 1.
+    ("padding", ["k / 10^1 with 4 places, k from 0 to ", "k / 10^2 with 4 places, k from 0 to ",
+                 "k / 10^3 with 4 places, k from 0 to "]),
 ]
 
 # At once, each on two workers.
 CONCURRENT_RUNS = 4
 FLAGS = ["--jobs", "2", "--no-progress"]
 
-BAND_LINE = re.compile(r"prove: \d+ amounts? differs? in (.*)$")
+BAND_LINE = re.compile(r"prove: \d+ amounts? differs?, \d+ calls? differs? in (.*)$")
 
 
 def run(command, fault):
@@ -58,18 +74,20 @@ def run(command, fault):
     environment.pop("PROVE_FAULT", None)
     if fault:
         environment["PROVE_FAULT"] = fault
-    done = subprocess.run(command, capture_output=True, text=True, timeout=280, env=environment)
+    done = subprocess.run(command, capture_output=True, text=True, timeout=560, env=environment)
     lines = [line.rstrip("\r") for line in done.stdout.splitlines()]
     return done, lines
 
 
-def check_four(command):
+def check_six(command):
     done, lines = run(command + ["--range", "2", "0", "100"] + FLAGS, None)
     problems = []
     if done.returncode != 1:
         problems.append(f"exit status {done.returncode}, expected 1")
     if not lines or not lines[0].startswith(EXPECTED_SUMMARY):
         problems.append(f"summary line {lines[:1]}, expected one starting {EXPECTED_SUMMARY!r}")
+    if EXPECTED_BAND_LINE not in lines:
+        problems.append(f"no line {EXPECTED_BAND_LINE!r}")
     found = []
     for i, line in enumerate(lines):
         if line.startswith("  cents, k from 0 to 99: ") and i + 2 < len(lines):
@@ -80,7 +98,7 @@ def check_four(command):
         if not line.endswith(what) or expected != f"expected: {sentence}" or got != f"got:      {spoiled}":
             problems.append(f"listed {line!r} / {expected!r} / {got!r}, expected {what} "
                             f"{sentence!r} and {spoiled!r}")
-    return "four spoiled amounts", done, problems
+    return "six spoiled amounts", done, problems
 
 
 def check_fault(command, fault, bands):
@@ -98,7 +116,7 @@ def check_fault(command, fault, bands):
 def main():
     command = sys.argv[1:]
     with concurrent.futures.ThreadPoolExecutor(CONCURRENT_RUNS) as pool:
-        runs = [pool.submit(check_four, command)]
+        runs = [pool.submit(check_six, command)]
         runs += [pool.submit(check_fault, command, fault, bands) for fault, bands in FAULTS]
         results = [r.result() for r in runs]
     failed = False

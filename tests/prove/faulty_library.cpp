@@ -3,14 +3,17 @@
 // front of libroriravedev.so; on Windows it is a roriravedev.dll of its own,
 // beside a copy of prove.exe, that loads the real one from ../bin.
 //
-// PROVE_FAULT names the fault. Unset, it spoils four amounts, one for each
+// PROVE_FAULT names the fault. Unset, it spoils six amounts, one for each
 // kind of difference that prove must report:
-//   wide 0.34, 2 places:     "zero and 33 / 100"
-//   wide -0.07, 2 places:    a null handle
-//   narrow 0.14, 2 places:   "Zero and 14 / 100"
-//   narrow -0.21, 2 places:  the sentence one character short
+//   wide 0.34, 2 places:               "zero and 33 / 100"
+//   wide -0.07, 2 places:              a null handle
+//   narrow 0.14, 2 places:             "Zero and 14 / 100"
+//   narrow -0.21, 2 places:            the sentence one character short
+//   decimal wide "0.55", 2 places:     "zero and 56 / 100"
+//   decimal narrow "-0.63", 2 places:  a null handle
 // Otherwise it is one of Faults below: one word or digit of the real
-// sentence replaced, in one place, through both exports.
+// sentence replaced, in one place, through the double exports, the decimal
+// ones or all four.
 #ifdef _WIN32
 #include <windows.h>
 
@@ -47,26 +50,35 @@ HMODULE RealLibrary() {
   return real;
 }
 
-roriravedev_translate_function Real(const char *name) {
-  return reinterpret_cast<roriravedev_translate_function>(
+template <typename Function>
+Function Real(const char *name) {
+  return reinterpret_cast<Function>(
       reinterpret_cast<void *>(GetProcAddress(RealLibrary(), name)));
 }
 #else
-roriravedev_translate_function Real(const char *name) {
-  return reinterpret_cast<roriravedev_translate_function>(dlsym(RTLD_NEXT, name));
+template <typename Function>
+Function Real(const char *name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 #endif
 
 constexpr UINT EveryPlaces = ~UINT{0};
 
-// With `places` (or any), the first `from` in the sentence (or, with
-// `everywhere`, each) becomes `to`, which is no longer.
+// The exports that a fault lies in.
+enum class Reader { Both, Double, Decimal };
+
+// In the exports of `reader`, with `places` (or any), the first `from` in
+// the sentence (or, with `everywhere`, each) becomes `to`, which is no
+// longer; with `fewerDecimals`, only for a decimal text of fewer decimals
+// than places.
 struct Fault {
   const char *name;
   UINT places;
   const char *from;
   const char *to;
   bool everywhere;
+  Reader reader = Reader::Both;
+  bool fewerDecimals = false;
 };
 
 constexpr Fault Faults[] = {
@@ -87,6 +99,16 @@ constexpr Fault Faults[] = {
      "nine hundred ninety-one billion and", false},
     // A fraction of 10 places whose last eight digits are 0 ends in 1.
     {"trailing-zeros", 10, "00000000 / 1", "00000001 / 1", false},
+    // Only the decimal exports: the group 617 spelled 616 in the
+    // decillions, and 999 spelled 991 in the zillions, past any double;
+    {"decillions", EveryPlaces, "six hundred seventeen decillion", "six hundred sixteen decillion",
+     false, Reader::Decimal},
+    {"zillions", EveryPlaces, "nine hundred ninety-nine zillion", "nine hundred ninety-one zillion",
+     false, Reader::Decimal},
+    // 0.29 read from its text as 28 cents;
+    {"text-cents", 2, " and 29 / 100", " and 28 / 100", false, Reader::Decimal},
+    // a text of fewer decimals than 4 places padded with a last digit 1.
+    {"padding", 4, "0 / 10000", "1 / 10000", false, Reader::Decimal, true},
 };
 
 // The text of a block is replaced in place, so no `to` may be longer.
@@ -102,7 +124,17 @@ static_assert(NoneLonger(), "every fault fits the block it spoils");
 // a check that names a fault wrongly fails.
 const Fault Unknown{nullptr, EveryPlaces, nullptr, nullptr, false};
 
-// The fault that PROVE_FAULT names, or none for the four spoiled amounts.
+// How many digits follow the point of an amount text.
+template <typename Unit>
+UINT Decimals(const Unit *text) {
+  while (*text != 0 && *text != '.') ++text;
+  UINT count = 0;
+  if (*text == '.')
+    while (*++text >= '0' && *text <= '9') ++count;
+  return count;
+}
+
+// The fault that PROVE_FAULT names, or none for the six spoiled amounts.
 const Fault *ChosenFault() {
   static const Fault *const chosen = []() -> const Fault * {
     const char *name = std::getenv("PROVE_FAULT");
@@ -114,28 +146,42 @@ const Fault *ChosenFault() {
   return chosen;
 }
 
+// Where `from` first stands in the text from `at` on, or null; with no
+// allocation, since every block of a run passes through here.
 template <typename Unit>
-std::basic_string<Unit> Units(const char *text) {
-  return std::basic_string<Unit>(text, text + std::strlen(text));
+Unit *Find(Unit *at, const char *from) {
+  for (; *at != 0; ++at) {
+    std::size_t i = 0;
+    while (from[i] != 0 && at[i] == static_cast<unsigned char>(from[i])) ++i;
+    if (from[i] == 0) return at;
+  }
+  return nullptr;
 }
 
-// The fault applied to the block's text, which it writes back in place.
+// The fault applied to the block's text, which it writes back in place,
+// when it lies in the reader and places; `decimals` are those of a decimal
+// text.
 template <typename Unit>
-HGLOBAL Apply(HGLOBAL block, const Fault &fault, UINT places) {
+HGLOBAL Apply(HGLOBAL block, const Fault &fault, Reader reader, UINT places, UINT decimals = 0) {
   if (block == nullptr || (fault.places != EveryPlaces && fault.places != places)) return block;
+  if (fault.reader != Reader::Both && fault.reader != reader) return block;
+  if (fault.fewerDecimals && (reader != Reader::Decimal || decimals >= places)) return block;
   if (&fault == &Unknown) {
     GlobalFree(block);
     return nullptr;
   }
   Unit *text = static_cast<Unit *>(GlobalLock(block));
   if (text == nullptr) return block;
-  std::basic_string<Unit> sentence(text);
-  const std::basic_string<Unit> from = Units<Unit>(fault.from), to = Units<Unit>(fault.to);
-  for (std::size_t at = 0; (at = sentence.find(from, at)) != sentence.npos; at += to.size()) {
-    sentence.replace(at, from.size(), to);
+  const std::size_t fromLength = std::strlen(fault.from), toLength = std::strlen(fault.to);
+  for (Unit *at = text; (at = Find(at, fault.from)) != nullptr; at += toLength) {
+    for (std::size_t i = 0; i < toLength; ++i) at[i] = static_cast<unsigned char>(fault.to[i]);
+    // The rest of the text, and its terminator, moved up to the end of `to`.
+    Unit *rest = at + fromLength, *moved = at + toLength;
+    if (moved != rest)
+      while ((*moved++ = *rest++) != 0) {
+      }
     if (!fault.everywhere) break;
   }
-  std::memcpy(text, sentence.c_str(), (sentence.size() + 1) * sizeof(Unit));
   GlobalUnlock(block);
   return block;
 }
@@ -157,9 +203,9 @@ HGLOBAL Spoil(HGLOBAL block, int at, Unit unit) {
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
                                                            UINT reserved) {
-  static const roriravedev_translate_function real = Real("TranslateNumberToWordsUnicode");
+  static const auto real = Real<roriravedev_translate_function>("TranslateNumberToWordsUnicode");
   if (const Fault *fault = ChosenFault())
-    return Apply<char16_t>(real(value, places, reserved), *fault, places);
+    return Apply<char16_t>(real(value, places, reserved), *fault, Reader::Double, places);
   if (places == 2 && value == -0.07) return nullptr;
   HGLOBAL block = real(value, places, reserved);
   if (places == 2 && value == 0.34) return Spoil<char16_t>(block, -7, u'3');
@@ -167,11 +213,35 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT pl
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWords(double value, UINT places, UINT reserved) {
-  static const roriravedev_translate_function real = Real("TranslateNumberToWords");
+  static const auto real = Real<roriravedev_translate_function>("TranslateNumberToWords");
   if (const Fault *fault = ChosenFault())
-    return Apply<char>(real(value, places, reserved), *fault, places);
+    return Apply<char>(real(value, places, reserved), *fault, Reader::Double, places);
   HGLOBAL block = real(value, places, reserved);
   if (places == 2 && value == 0.14) return Spoil<char>(block, 0, 'Z');
   if (places == 2 && value == -0.21) return Spoil<char>(block, -1, '\0');
   return block;
+}
+
+FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWordsUnicode(const roriravedev_utf16 *amount,
+                                                            UINT places, UINT reserved) {
+  static const auto real =
+      Real<roriravedev_decimal_unicode_function>("TranslateDecimalToWordsUnicode");
+  const auto *text = reinterpret_cast<const char16_t *>(amount);
+  if (const Fault *fault = ChosenFault())
+    return Apply<char16_t>(real(amount, places, reserved), *fault, Reader::Decimal, places,
+                           text != nullptr ? Decimals(text) : 0);
+  HGLOBAL block = real(amount, places, reserved);
+  if (places == 2 && text != nullptr && std::u16string(text) == u"0.55")
+    return Spoil<char16_t>(block, -7, u'6');
+  return block;
+}
+
+FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWords(const char *amount, UINT places,
+                                                     UINT reserved) {
+  static const auto real = Real<roriravedev_decimal_function>("TranslateDecimalToWords");
+  if (const Fault *fault = ChosenFault())
+    return Apply<char>(real(amount, places, reserved), *fault, Reader::Decimal, places,
+                       amount != nullptr ? Decimals(amount) : 0);
+  if (places == 2 && amount != nullptr && std::strcmp(amount, "-0.63") == 0) return nullptr;
+  return real(amount, places, reserved);
 }

@@ -29,12 +29,19 @@ constexpr std::uint64_t WholeDoublesBelow = std::uint64_t{1} << 62;
 constexpr std::uint32_t LastGroupBelow53 = 5;
 // The last group below 2^62: the quintillions.
 constexpr std::uint32_t LastGroupBelow62 = 6;
+// The first group that only whole parts of 16 digits or more reach, and the
+// last, the zillions.
+constexpr std::uint32_t FirstLongGroup = 5;
+constexpr std::uint32_t LastGroup = 12;
 
 // Chunk sizes: a few tens of milliseconds of work each.
 std::uint64_t ChunkSize(const Band &band) {
   switch (band.kind) {
     case BandKind::Decimal: return band.decimals == band.places ? 1u << 18 : 1u << 16;
     case BandKind::Doubles: return 1u << 15;
+    case BandKind::LongGroups:
+    case BandKind::LongSingleGroups:
+    case BandKind::LongDrawn: return 1u << 13;
     default: return 1u << 16;
   }
 }
@@ -160,8 +167,10 @@ void AddFractions(Plan &plan, std::uint64_t most, std::uint64_t seed) {
   }
 }
 
-// "thousands"
-std::string GroupName(std::uint32_t group) { return test::PlainScaleWord(group).substr(1) + "s"; }
+// "units", "thousands"
+std::string GroupName(std::uint32_t group) {
+  return group == 0 ? "units" : test::PlainScaleWord(group).substr(1) + "s";
+}
 
 // For each group from the thousands to `last`, each value it takes below
 // `limit` `times` times, the other groups drawn; the count of places goes
@@ -200,6 +209,39 @@ void AddDigitsInEveryPlace(Plan &plan, std::uint64_t fractions, std::uint64_t gr
   AddGroups(plan, "whole doubles below 2^62", WholeDoublesBelow, LastGroupBelow62, groupTimes,
             seed);
   AddSingleGroups(plan);
+}
+
+// Whole parts of 16 to 39 digits: for each group from the units to the
+// zillions, each of its values `times` times, and every whole part with one
+// non-zero group from the quadrillions up, the count of places going round
+// 0 to 10; and `draws` amounts drawn.
+void AddLongWholeParts(Plan &plan, std::uint64_t times, std::uint64_t draws,
+                       std::uint64_t seed) {
+  const std::string what = "whole parts of 16 to 39 digits";
+  for (std::uint32_t group = 0; group <= LastGroup && times > 0; ++group) {
+    Band band{"the " + GroupName(group) + " group of " + what + ": each of its 1000 values " +
+                  Text(times) + " times, the other groups and the fraction drawn, places 0 to 10",
+              BandKind::LongGroups};
+    band.places = LibraryMaxPlaces;
+    band.group = group;
+    band.count = 1000 * times;
+    band.seed = BandSeed(plan, seed);
+    AddBand(plan, std::move(band));
+  }
+  Band single{"every whole part of 16 to 39 digits with one non-zero group, places 0 to 10",
+              BandKind::LongSingleGroups};
+  single.places = LibraryMaxPlaces;
+  single.group = FirstLongGroup;
+  single.count = 999 * (LastGroup + 1 - FirstLongGroup) * (LibraryMaxPlaces + 1);
+  AddBand(plan, std::move(single));
+  if (draws == 0) return;
+  Band drawn{Text(draws) + " amounts drawn with " + what + ", places 0 to 10 and as many " +
+                 "decimals or fewer",
+             BandKind::LongDrawn};
+  drawn.places = LibraryMaxPlaces;
+  drawn.count = draws;
+  drawn.seed = BandSeed(plan, seed);
+  AddBand(plan, std::move(drawn));
 }
 
 // The `side` doubles below and above `center`, with it.
@@ -258,6 +300,7 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
   AddEdges(plan, 1'000'000 / cut);
   AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, 100'000 / cut, seed);
   AddMorePlaces(plan, 10'000'000 / cut, 10'000'000 / cut, seed);
+  AddLongWholeParts(plan, 10'000 / cut, 10'000'000 / cut, seed);
   return plan;
 }
 
@@ -272,6 +315,7 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
   AddEdges(plan, 10'000 / cut);
   AddDigitsInEveryPlace(plan, 100'000 / cut, 100 / cut, seed);
   AddMorePlaces(plan, 10'000 / cut, 10'000 / cut, seed);
+  AddLongWholeParts(plan, 100 / cut, 10'000 / cut, seed);
   return plan;
 }
 

@@ -1,10 +1,13 @@
 // What a run checks: bands of amounts, cut into chunks that the workers take
 // one at a time. What each place of a band holds is in band_amounts.h.
 //
-// Expected to spell as the exact decimal reading of the amount:
-// - a decimal band: k from `first` on, the amount being the double nearest
-//   k / 10^decimals, spelled with `places` (at least decimals), read as k
-//   times 10^(places - decimals) with places;
+// Expected to spell as the exact decimal reading of the amount, through
+// both readers: the double exports given the double nearest the amount,
+// and the decimal exports given its text (amount_text.h), each compared
+// with the same bytes:
+// - a decimal band: k from `first` on, the amount being k / 10^decimals,
+//   spelled with `places` (at least decimals), read as k times
+//   10^(places - decimals) with places;
 // - a random decimal band: the same, k drawn below `limit` from a seed;
 // - a fractions band: fractions of `places` digits on a stride (every one
 //   when the stride is 1), each with a whole part drawn below `limit`;
@@ -12,12 +15,21 @@
 //   the thousands) takes each value it can in turn, the other groups drawn;
 // - the single groups band: every whole amount below `limit` with one
 //   non-zero group.
-// Expected from the transcription of the double arithmetic:
+// Expected from the plain speller of digit strings, through the decimal
+// exports alone (no double holds them), whole parts of 16 to 39 digits:
+// - a long groups band: the group at `group` (0 for the units, 12 for the
+//   zillions) takes each of its 1000 values in turn, the other groups
+//   drawn, with a drawn fraction;
+// - the long single groups band: every whole part with one non-zero group
+//   from the group at `group` up;
+// - the long drawn band: whole parts and fractions drawn.
+// Expected from the transcription of the double arithmetic, through the
+// double exports alone:
 // - a doubles band: consecutive doubles from the one whose bits are `first`
 //   on.
 //
 // Every 7th amount of a band (by k, or by its place in the band) is checked
-// negated too, and through the narrow export with both signs.
+// negated too, and through the narrow exports with both signs.
 #ifndef RORIRAVEDEV_PROVE_PROVE_PLAN_H
 #define RORIRAVEDEV_PROVE_PROVE_PLAN_H
 
@@ -28,14 +40,29 @@
 
 namespace roriravedev::prove {
 
-enum class BandKind { Decimal, RandomDecimal, Fractions, Groups, SingleGroups, Doubles };
+enum class BandKind {
+  Decimal,
+  RandomDecimal,
+  Fractions,
+  Groups,
+  SingleGroups,
+  Doubles,
+  LongGroups,
+  LongSingleGroups,
+  LongDrawn,
+};
+
+// Whether the band's amounts go through the double exports, and through
+// the decimal ones.
+inline bool ThroughDoubles(BandKind kind) { return kind <= BandKind::Doubles; }
+inline bool ThroughDecimals(BandKind kind) { return kind != BandKind::Doubles; }
 
 struct Band {
   std::string name;
   BandKind kind;
   std::uint32_t places = 0;    // (single) groups bands: each count to this, by turns
   std::uint32_t decimals = 0;  // decimal bands
-  std::uint32_t group = 0;     // groups band
+  std::uint32_t group = 0;     // (long) groups band; the lowest, long single groups
   std::uint64_t first = 0;     // decimal: the first k; doubles: the bits of the first double
   std::uint64_t count = 0;     // amounts before negation
   std::uint64_t limit = 0;     // what is drawn, or the amounts, stay below it
@@ -76,20 +103,28 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
 //   groups drawn, and the same to the quintillions among the whole doubles
 //   below 2^62, the count of places going round 0 to 10; every whole amount
 //   below 2^62 with one non-zero group, with every count of places;
+// - whole parts of 16 to 39 digits: for each group from the units to the
+//   zillions, each value 10^4 times, the other groups and a fraction
+//   drawn, the count of places going round 0 to 10; every one with a
+//   single non-zero group from the quadrillions up, with every count of
+//   places; and 10^7 amounts drawn;
 // - for each p from 0 to 9 and each count of places above it, every k
 //   below 10^7 and 10^7 k drawn, k / 10^p with those places, as far as k
 //   times 10^(places - p) stays below 2^51;
 // - 10^6 doubles on either side of 2^52 / 10^p and 2^53 / 10^p, and the
 //   whole doubles within 10^6 of 2^53 and 2^62, for every p from 0 to 10.
 // Every range but the cents and the single groups is divided by `cut`.
+// Every band but the edges goes through the decimal exports too.
 Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 
 // The slice for every test run: every cent below 10^7, every k below 10^6
 // for the other places, 10^6 random cents below 10^10, 10^5 fractions for
 // each p, each group value 100 times, every amount with one non-zero
 // group, every k below 10^4 and 10^4 k drawn of each count of decimals
-// with more places, the edges with 10^4 doubles; every range but the single
-// groups divided by `cut`.
+// with more places, the edges with 10^4 doubles; of the whole parts of 16
+// to 39 digits, each group value 100 times, every one with a single
+// non-zero group and 10^4 drawn; every range but the single groups divided
+// by `cut`.
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed);
 
 // Every k from `from` to `to` - 1 with `places`.

@@ -2,14 +2,20 @@
 // every digit in every place of the fraction for each count of places,
 // every value of every group with every count of places, every amount with
 // one non-zero group, and the amounts of p decimals with more places than
-// p; and each stays inside the range where its expected sentence holds.
+// p; of the whole parts of 16 to 39 digits, every value of every group to
+// the zillions with every count of places, every one with a single
+// non-zero group, and every length and count of decimals drawn; each stays
+// inside the range where its expected sentence holds; and the text that
+// the decimal exports are given is the amount's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "amount_text.h"
 #include "band_amounts.h"
 #include "prove_plan.h"
 
@@ -17,6 +23,8 @@ namespace roriravedev::prove {
 namespace {
 
 constexpr std::uint32_t MostPlaces = 10;
+constexpr std::uint32_t LastGroup = 12;  // the zillions
+constexpr std::size_t LeastLongDigits = 16, MostLongDigits = 39;
 constexpr std::uint64_t TwoTo51 = std::uint64_t{1} << 51;
 constexpr std::uint64_t TwoTo53 = std::uint64_t{1} << 53;
 constexpr std::uint64_t TwoTo62 = std::uint64_t{1} << 62;
@@ -122,6 +130,146 @@ TEST(QuickPlanReach, EveryCountOfDecimalsWithEveryCountOfMorePlacesInsideTheBoun
       for (bool drawn : {false, true})
         EXPECT_TRUE(seen.count({decimals, places, drawn}))
             << decimals << " decimals with " << places << " places, drawn " << drawn;
+}
+
+// The value of group `group` (0 for the units) of a whole part's digits.
+unsigned GroupOf(const std::string &digits, std::uint32_t group) {
+  if (digits.size() <= 3 * group) return 0;
+  const std::size_t end = digits.size() - 3 * group, start = end > 3 ? end - 3 : 0;
+  return static_cast<unsigned>(std::stoul(digits.substr(start, end - start)));
+}
+
+// Digits only, and as many as a long whole part has, with no leading zero.
+void ExpectLongWholePart(const DigitAmount &a) {
+  ASSERT_GE(a.whole.size(), LeastLongDigits) << a.whole;
+  ASSERT_LE(a.whole.size(), MostLongDigits) << a.whole;
+  ASSERT_NE(a.whole[0], '0') << a.whole;
+  ASSERT_EQ(a.whole.find_first_not_of("0123456789"), std::string::npos) << a.whole;
+  ASSERT_LE(a.places, MostPlaces);
+  ASSERT_LE(a.fraction.size(), a.places);
+  ASSERT_EQ(a.fraction.find_first_not_of("0123456789"), std::string::npos) << a.fraction;
+}
+
+TEST(QuickPlanReach, EveryGroupValueInEveryGroupOfTheLongWholeParts) {
+  // (group, value, places)
+  std::set<std::tuple<std::uint32_t, unsigned, std::uint32_t>> seen;
+  for (const Band *band : BandsOf(BandKind::LongGroups))
+    for (std::uint64_t item = 0; item < band->count; ++item) {
+      const DigitAmount a = LongAmount(*band, item);
+      ExpectLongWholePart(a);
+      ASSERT_EQ(a.fraction.size(), a.places);
+      seen.emplace(band->group, GroupOf(a.whole, band->group), a.places);
+    }
+  for (std::uint32_t group = 0; group <= LastGroup; ++group)
+    for (unsigned value = 0; value < 1000; ++value)
+      for (std::uint32_t places = 0; places <= MostPlaces; ++places)
+        EXPECT_TRUE(seen.count({group, value, places}))
+            << value << " in group " << group << " with " << places << " places";
+}
+
+TEST(QuickPlanReach, EveryLongWholePartWithOneNonZeroGroup) {
+  std::set<std::pair<std::string, std::uint32_t>> seen;
+  for (const Band *band : BandsOf(BandKind::LongSingleGroups))
+    for (std::uint64_t item = 0; item < band->count; ++item) {
+      const DigitAmount a = LongAmount(*band, item);
+      ExpectLongWholePart(a);
+      ASSERT_EQ(a.fraction, "");
+      seen.emplace(a.whole, a.places);
+    }
+  std::size_t expected = 0;
+  // From the quadrillions, whose 1 has 16 digits, to the zillions.
+  for (std::uint32_t group = 5; group <= LastGroup; ++group)
+    for (unsigned value = 1; value < 1000; ++value)
+      for (std::uint32_t places = 0; places <= MostPlaces; ++places, ++expected) {
+        const std::string whole = std::to_string(value) + std::string(3 * group, '0');
+        EXPECT_TRUE(seen.count({whole, places})) << whole << ", " << places;
+      }
+  EXPECT_EQ(seen.size(), expected);
+}
+
+TEST(QuickPlanReach, EveryLengthAndEveryCountOfDecimalsOfTheLongDrawnAmounts) {
+  std::set<std::size_t> lengths;
+  std::set<std::pair<std::uint32_t, std::size_t>> decimals;  // (places, decimals)
+  for (const Band *band : BandsOf(BandKind::LongDrawn))
+    for (std::uint64_t item = 0; item < band->count; ++item) {
+      const DigitAmount a = LongAmount(*band, item);
+      ExpectLongWholePart(a);
+      lengths.insert(a.whole.size());
+      decimals.emplace(a.places, a.fraction.size());
+    }
+  for (std::size_t length = LeastLongDigits; length <= MostLongDigits; ++length)
+    EXPECT_TRUE(lengths.count(length)) << length << " digits";
+  for (std::uint32_t places = 0; places <= MostPlaces; ++places)
+    for (std::size_t count = 0; count <= places; ++count)
+      EXPECT_TRUE(decimals.count({places, count})) << count << " decimals, " << places << " places";
+}
+
+// The digits before and after the point of a text that holds one point at
+// most and digits otherwise.
+bool SplitText(const std::string &text, std::string &whole, std::string &fraction) {
+  const std::size_t point = text.find('.');
+  whole = text.substr(0, point);
+  fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  return !whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos &&
+         fraction.find_first_not_of("0123456789") == std::string::npos &&
+         (point == std::string::npos || !fraction.empty());
+}
+
+std::string Digits(std::uint64_t n, std::size_t width) {
+  std::string digits = std::to_string(n);
+  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
+// The text of each amount of every band that the decimal exports take, the
+// first and the last thousand of each: the whole part with no leading zero,
+// a point and the amount's decimals when it has any.
+TEST(QuickPlanReach, TheDecimalExportsAreGivenTheAmountsOwnText) {
+  for (const Band &band : Quick().bands) {
+    if (band.kind == BandKind::Doubles) continue;
+    for (std::uint64_t item = 0; item < band.count; ++item) {
+      if (item == 1000 && band.count > 2000) item = band.count - 1000;
+      const std::string text = BandText(band, item);
+      std::string whole, fraction, expectedWhole, expectedFraction;
+      ASSERT_TRUE(SplitText(text, whole, fraction)) << band.name << ": " << text;
+      if (band.kind == BandKind::Decimal || band.kind == BandKind::RandomDecimal) {
+        const std::uint64_t k = DecimalK(band, item), scale = PowerOfTen(band.decimals);
+        expectedWhole = std::to_string(k / scale);
+        expectedFraction = band.decimals == 0 ? "" : Digits(k % scale, band.decimals);
+      } else if (band.kind >= BandKind::LongGroups) {
+        const DigitAmount a = LongAmount(band, item);
+        expectedWhole = a.whole;
+        expectedFraction = a.fraction;
+      } else {
+        const ExactAmount a = BandAmount(band, item);
+        expectedWhole = std::to_string(a.whole);
+        expectedFraction = a.decimals == 0 ? "" : Digits(a.fraction, a.decimals);
+        ASSERT_TRUE(a.decimals == 0 || a.decimals == a.places) << band.name;
+      }
+      ASSERT_EQ(whole, expectedWhole) << band.name << ", amount " << item;
+      ASSERT_EQ(fraction, expectedFraction) << band.name << ", amount " << item;
+    }
+  }
+}
+
+// The text counted up in place, as the checker walks a decimal band, is
+// the text of each k written afresh, across every carry: into a new digit
+// of the whole part, through the point.
+TEST(AmountText, CountedUpIsWrittenAfresh) {
+  for (unsigned decimals = 0; decimals <= MostPlaces; ++decimals)
+    for (std::uint64_t first : {std::uint64_t{0}, std::uint64_t{999'999'990},
+                                std::uint64_t{99'999'999'990}, TwoTo51 - 20'000}) {
+      AmountText counted;
+      StartKText(counted, first, decimals);
+      for (std::uint64_t k = first; k < first + 20'000; ++k, AdvanceAmountText(counted)) {
+        const std::uint64_t scale = PowerOfTen(decimals);
+        const std::string expected =
+            std::to_string(k / scale) + (decimals == 0 ? "" : "." + Digits(k % scale, decimals));
+        ASSERT_EQ(TextOf(counted), expected) << decimals << " decimals";
+        ASSERT_EQ(std::string(NegatedTextOf(counted)), "-" + expected);
+        ASSERT_EQ(std::u16string(NegatedUnitsOf(counted)),
+                  std::u16string(expected.begin(), expected.end()).insert(0, 1, u'-'));
+      }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <ctime>
 
+#include "amount_text.h"
 #include "band_amounts.h"
 
 namespace roriravedev::prove {
@@ -47,10 +48,11 @@ std::string Differing(std::uint64_t count, const char *what) {
   return Counted(count, what) + (count == 1 ? " differs" : " differ");
 }
 
-// "-0.070000000000000007 (-0x1.1eb851eb851ecp-4) with 2 places (k = 7, negated)"
+// "-0.070000000000000007 (-0x1.1eb851eb851ecp-4) with 2 places (k = 7, negated)",
+// or for a decimal export "\"-0.07\" with 2 places (k = 7, negated)"
 std::string Amount(const Plan &plan, const Difference &d) {
   const Band &band = plan.bands[d.band];
-  const bool negated = d.check == Check::WideNegated || d.check == Check::NarrowNegated;
+  const bool negated = IsNegated(d.check);
   std::string where;
   switch (band.kind) {
     case BandKind::Decimal: where = Format("k = %" PRIu64, DecimalK(band, d.item)); break;
@@ -61,8 +63,11 @@ std::string Amount(const Plan &plan, const Difference &d) {
     default: where = Format("amount %" PRIu64 " of the band", d.item); break;
   }
   if (negated) where += ", negated";
-  return Format("%.17g (%a) with %s (%s)", d.value, d.value, Counted(d.places, "place").c_str(),
-                where.c_str());
+  const std::string places = Counted(d.places, "place");
+  if (IsDecimal(d.check))
+    return Format("\"%s%s\" with %s (%s)", negated ? "-" : "", BandText(band, d.item).c_str(),
+                  places.c_str(), where.c_str());
+  return Format("%.17g (%a) with %s (%s)", d.value, d.value, places.c_str(), where.c_str());
 }
 
 std::string JsonText(const std::string &text) {
@@ -102,9 +107,11 @@ void PrintSummary(std::FILE *out, const Plan &plan, const Tally &tally, const Ru
                Differing(tally.callsDiffering, "call").c_str(), facts.seconds,
                facts.build.c_str(), facts.library.c_str(), facts.jobs, facts.workers,
                Rate(PerSecond(tally.amounts, facts.seconds)).c_str());
-  for (std::size_t b = 0; b < tally.differingByBand.size(); ++b)
-    if (tally.differingByBand[b] != 0)
-      std::fprintf(out, "prove: %s in %s\n", Differing(tally.differingByBand[b], "amount").c_str(),
+  for (std::size_t b = 0; b < tally.byBand.size(); ++b)
+    if (tally.byBand[b].amountsDiffering != 0)
+      std::fprintf(out, "prove: %s, %s in %s\n",
+                   Differing(tally.byBand[b].amountsDiffering, "amount").c_str(),
+                   Differing(tally.byBand[b].callsDiffering, "call").c_str(),
                    plan.bands[b].name.c_str());
   if (tally.first.empty()) return;
   std::fprintf(out, "prove: the first %s:\n", Counted(tally.first.size(), "difference").c_str());
@@ -131,13 +138,16 @@ bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &ta
                facts.seconds, PerSecond(tally.amounts, facts.seconds),
                PerSecond(tally.calls, facts.seconds));
   std::fprintf(file, "  \"bands\": [");
-  for (std::size_t b = 0; b < plan.bands.size(); ++b)
+  for (std::size_t b = 0; b < plan.bands.size(); ++b) {
+    const BandCounts counts = b < tally.byBand.size() ? tally.byBand[b] : BandCounts{};
     std::fprintf(file,
                  "%s\n    {\"name\": %s, \"places\": %u, \"count\": %" PRIu64
-                 ", \"amounts_differing\": %" PRIu64 "}",
+                 ", \"amounts\": %" PRIu64 ", \"calls\": %" PRIu64
+                 ", \"amounts_differing\": %" PRIu64 ", \"calls_differing\": %" PRIu64 "}",
                  b ? "," : "", JsonText(plan.bands[b].name).c_str(),
-                 static_cast<unsigned>(plan.bands[b].places), plan.bands[b].count,
-                 b < tally.differingByBand.size() ? tally.differingByBand[b] : 0);
+                 static_cast<unsigned>(plan.bands[b].places), plan.bands[b].count, counts.amounts,
+                 counts.calls, counts.amountsDiffering, counts.callsDiffering);
+  }
   std::fprintf(file, "\n  ],\n  \"first_differences\": [");
   for (std::size_t i = 0; i < tally.first.size(); ++i) {
     const Difference &d = tally.first[i];

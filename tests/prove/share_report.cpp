@@ -45,8 +45,11 @@ std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
     return 0;
   }
   std::uint64_t band, callsDiffering;
-  if (std::sscanf(line.c_str(), "differing %" SCNu64 " %" SCNu64, &band, &differing) == 2) {
-    AddDiffering(reader.tally, static_cast<std::size_t>(band), differing);
+  BandCounts counts;
+  if (std::sscanf(line.c_str(), "band %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64,
+                  &band, &counts.amounts, &counts.calls, &counts.amountsDiffering,
+                  &counts.callsDiffering) == 5) {
+    AddBandCounts(reader.tally, static_cast<std::size_t>(band), counts);
     return 0;
   }
   if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64, &amounts,
@@ -76,10 +79,13 @@ int RunShare(const Plan &plan, unsigned index, unsigned count, std::FILE *out) {
                  static_cast<std::uint64_t>(d.band), d.item, static_cast<unsigned>(d.check),
                  Bits(d.value), static_cast<unsigned>(d.places), d.expected.c_str(),
                  d.got.c_str());
-  for (std::size_t band = 0; band < tally.differingByBand.size(); ++band)
-    if (tally.differingByBand[band] != 0)
-      std::fprintf(out, "differing %" PRIu64 " %" PRIu64 "\n", static_cast<std::uint64_t>(band),
-                   tally.differingByBand[band]);
+  for (std::size_t band = 0; band < tally.byBand.size(); ++band) {
+    const BandCounts &counts = tally.byBand[band];
+    if (counts.amounts != 0)
+      std::fprintf(out, "band %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n",
+                   static_cast<std::uint64_t>(band), counts.amounts, counts.calls,
+                   counts.amountsDiffering, counts.callsDiffering);
+  }
   std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", tally.amounts,
                tally.calls, tally.amountsDiffering, tally.callsDiffering);
   std::fflush(out);

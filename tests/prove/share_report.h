@@ -3,7 +3,8 @@
 //   progress AMOUNTS                 after every chunk, the amounts so far
 //   difference BAND ITEM CHECK BITS PLACES\tEXPECTED\tGOT
 //                                    one of its earliest differences
-//   differing BAND AMOUNTS           the amounts of a band that differ
+//   band BAND AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING
+//                                    what it checked of a band
 //   done AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING
 //                                    at the end
 // A share is every chunk whose number leaves `index` over when divided by
