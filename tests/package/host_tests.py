@@ -487,15 +487,47 @@ def csharp(args):
     command = ["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"', "cheque"]
     check_spelling(command, LINUX_INVALID, cwd=root, env=environment)
     check_version(command, root, cwd=root, env=environment)
-    # The Windows form, whose global memory calls are kernel32's, fails there:
-    # what passed did not lean on mono's map.
-    windows_form = os.path.join(args.work, "windows-form.exe")
-    run([args.mcs, classes, os.path.join(root, "examples", "csharp", "Cheque.cs"),
-         "-out:" + windows_form])
-    result = subprocess.run([args.mono, windows_form, "1"], cwd=root, capture_output=True,
-                            text=True, env=dict(environment, LD_LIBRARY_PATH="lib"))
-    if result.returncode == 0:
-        raise Failure("the kernel32 form ran under an empty mono config: the map is still on")
+    csharp_windows_form(args, root, classes)
+
+
+# Where the Windows form of Roriravedev.cs finds the DLL under this 64-bit
+# mono: the files beside the program, and whether the form takes one (and
+# so goes on to LoadLibraryW, which mono lacks) or names both folders in a
+# DllNotFoundException.
+WINDOWS_FORM_LAYOUTS = (
+    ([], False),
+    (["x86/roriravedev.dll"], False),
+    (["x64/roriravedev.dll"], True),
+    (["roriravedev.dll"], True),
+    (["x86/roriravedev.dll", "x64/roriravedev.dll"], True),
+)
+
+
+def csharp_windows_form(args, root, classes):
+    """The Windows form, whose calls are kernel32's, cannot spell here; run
+    with mono's own configuration, it shows which file it takes for its
+    width, the library standing in for the DLL (it is not loaded)."""
+    sources = [classes, os.path.join(root, "examples", "csharp", "Cheque.cs")]
+    library = os.path.join(root, "lib", "libroriravedev.so.1")
+    for number, (files, taken) in enumerate(WINDOWS_FORM_LAYOUTS):
+        folder = os.path.join(args.work, f"windows-form-{number}")
+        os.makedirs(folder)
+        for name in files:
+            os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
+            shutil.copy(library, os.path.join(folder, name))
+        program = os.path.join(folder, "cheque.exe")
+        run([args.mcs] + sources + ["-out:" + program])
+        result = subprocess.run([args.mono, program, "1"], cwd=folder, capture_output=True,
+                                text=True, env=without_library_path())
+        went_on = "EntryPointNotFoundException: LoadLibraryW" in result.stderr
+        named = ("DllNotFoundException" in result.stderr and
+                 "x86\\roriravedev.dll" in result.stderr and
+                 "x64\\roriravedev.dll" in result.stderr and
+                 os.path.join(folder, "x64") in result.stderr)
+        if result.returncode == 0 or went_on != taken or named == taken:
+            expected = "LoadLibraryW" if taken else "a DllNotFoundException naming both folders"
+            raise Failure(f"the Windows form beside {files or 'nothing'} exited with "
+                          f"{result.returncode}, expected {expected}:\n{result.stderr}")
 
 
 HOSTS = {
