@@ -187,7 +187,8 @@
  *   roriravedev_uint   a 32-bit unsigned integer (UINT)
  *   roriravedev_bool   an int that is 0 for false (BOOL)
  *   roriravedev_utf16  a 16-bit unit of UTF-16 text (WCHAR; off Windows
- *                      char16_t in C++ and uint16_t in C)
+ *                      char16_t in C++11 and later, uint16_t in C and in
+ *                      C++98/03, which have no char16_t)
  *   RORIRAVEDEV_CALL   the exports' calling convention (WINAPI)
  * On Windows they are the <windows.h> types themselves. */
 #ifdef _WIN32
@@ -209,7 +210,7 @@ typedef WCHAR roriravedev_utf16;
 typedef void *roriravedev_block;
 typedef uint32_t roriravedev_uint;
 typedef int roriravedev_bool;
-#ifdef __cplusplus
+#if defined(__cplusplus) && __cplusplus >= 201103L
 typedef char16_t roriravedev_utf16;
 #else
 typedef uint16_t roriravedev_utf16;
@@ -322,6 +323,16 @@ RORIRAVEDEV_API roriravedev_uint RoriravedevGlobalFlags(roriravedev_block block)
 #define RORIRAVEDEV_CAST(type, value) ((type)(value))
 #endif
 
+/* The null pointer: nullptr in C++11 and later, where a compiler may warn of
+ * any other (clang++'s -Wzero-as-null-pointer-constant warns of NULL too),
+ * and NULL in C and C++98/03 (where g++ warns of a literal 0, not of its
+ * NULL). */
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define RORIRAVEDEV_NULL nullptr
+#else
+#define RORIRAVEDEV_NULL NULL
+#endif
+
 #ifdef _WIN32
 /* On Windows the library's names are kernel32's calls themselves, so that
  * one source builds on both systems. */
@@ -359,10 +370,10 @@ RORIRAVEDEV_INLINE int roriravedev_copy_block_text(roriravedev_block block, void
 
     if (size > 0)
         memset(out, 0, unit_size);
-    if (block == NULL)
+    if (block == RORIRAVEDEV_NULL)
         return -1;
     text = RORIRAVEDEV_CAST(const unsigned char *, RoriravedevGlobalLock(block));
-    if (text == NULL) {
+    if (text == RORIRAVEDEV_NULL) {
         RoriravedevGlobalFree(block);
         return -1;
     }

@@ -17,6 +17,7 @@
  * On Linux the run path leads the program to lib/libroriravedev.so.1:
  *   Linux:     cc examples/c/amount.c -Iinclude -Llib -lroriravedev -Wl,-rpath,"$PWD/lib" -o amount
  */
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -74,13 +75,19 @@ static void cents_figures(long long cents, char figures[FIGURES])
     sprintf(figures, "%s%lld.%02lld", cents < 0 ? "-" : "", units / 100, units % 100);
 }
 
-/* Reads the whole text as a double. */
+/* Reads the whole text as a double, of decimal digits with a sign, a point
+ * and an exponent, to a value that a double holds. strtod alone takes more,
+ * and what it takes depends on the C library: glibc's, mingw-w64's and the
+ * UCRT's read "nan", "inf" and "0x10", msvcrt.dll's none of them; all skip
+ * leading spaces. */
 static int read_double(const char *text, double *value)
 {
     char *end;
 
+    if (text[strspn(text, "+-.0123456789eE")] != '\0')
+        return 0;
     *value = strtod(text, &end);
-    return end != text && *end == '\0';
+    return end != text && *end == '\0' && isfinite(*value);
 }
 
 /* The sentence of the amount through an ANSI export, as the header's

@@ -11,6 +11,7 @@
  *   mingw-w64: i686-w64-mingw32-gcc examples/c/ordinal.c -o bin/ordinal.exe
  *   MSVC:      cl examples\c\ordinal.c /Febin\ordinal.exe
  */
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,6 +27,21 @@ typedef void (*Export)(void);
 static Export find_export(HMODULE library, WORD ordinal)
 {
     return (Export)GetProcAddress(library, MAKEINTRESOURCEA(ordinal));
+}
+
+/* Reads the whole text as a double, of decimal digits with a sign, a point
+ * and an exponent, to a value that a double holds. strtod alone takes more,
+ * and what it takes depends on the C library: glibc's, mingw-w64's and the
+ * UCRT's read "nan", "inf" and "0x10", msvcrt.dll's none of them; all skip
+ * leading spaces. */
+static int read_double(const char *text, double *value)
+{
+    char *end;
+
+    if (text[strspn(text, "+-.0123456789eE")] != '\0')
+        return 0;
+    *value = strtod(text, &end);
+    return end != text && *end == '\0' && isfinite(*value);
 }
 
 /* Prints the text of a result block and frees the block. Returns 0 when
@@ -110,9 +126,8 @@ int main(int argc, char **argv)
         int status = 1;
 
         if (as_double) {
-            char *end;
-            double amount = strtod(argv[i], &end);
-            if (end == argv[i] || *end != '\0') {
+            double amount;
+            if (!read_double(argv[i], &amount)) {
                 fprintf(stderr, "ordinal: not a number: %s\n", argv[i]);
                 return 2;
             }

@@ -7,6 +7,7 @@
 // builds on Windows and on Linux: it uses only the names that roriravedev.h
 // gives on both.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,18 @@ std::basic_string<Char> TakeDecimalText(roriravedev_block block) {
   return TakeText<Char>(block);
 }
 
+// Reads the whole text as a double, of decimal digits with a sign, a point
+// and an exponent, to a value that a double holds. strtod alone takes more,
+// and what it takes depends on the C library: glibc's, mingw-w64's and the
+// UCRT's read "nan", "inf" and "0x10", msvcrt.dll's none of them; all skip
+// leading spaces.
+bool ReadDouble(const char *text, double *value) {
+  if (text[std::strspn(text, "+-.0123456789eE")] != '\0') return false;
+  char *end = nullptr;
+  *value = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(*value);
+}
+
 // The library would stop reading at a NUL and spell what came before it.
 void RefuseNul(const std::string &amount) {
   if (amount.find('\0') != std::string::npos) throw std::invalid_argument("holds a NUL");
@@ -97,9 +110,8 @@ int main(int argc, char **argv) {
     std::string ansi;
     std::basic_string<roriravedev_utf16> wide;
     if (asDouble) {
-      char *end = nullptr;
-      const double amount = std::strtod(argv[i], &end);
-      if (end == argv[i] || *end != '\0') {
+      double amount = 0;
+      if (!ReadDouble(argv[i], &amount)) {
         std::fprintf(stderr, "cheque: not a number: %s\n", argv[i]);
         return 2;
       }

@@ -24,9 +24,16 @@ public static class Cheque
             {
                 if (asDouble)
                 {
+                    // Digits with an optional sign, point and exponent, in
+                    // the invariant culture, and a finite value: the
+                    // runtimes differ on "NaN", "nan", "Infinity" and on
+                    // what overflows, and none of them is an amount.
                     double amount;
-                    if (!double.TryParse(argument, NumberStyles.Float, CultureInfo.InvariantCulture,
-                                         out amount))
+                    if (!double.TryParse(argument,
+                                         NumberStyles.AllowLeadingSign | NumberStyles.AllowDecimalPoint |
+                                         NumberStyles.AllowExponent,
+                                         CultureInfo.InvariantCulture, out amount) ||
+                        double.IsNaN(amount) || double.IsInfinity(amount))
                         return NotANumber(argument);
                     Console.WriteLine(Roriravedev.AmountInWordsAnsi(amount));
                     Console.WriteLine(Roriravedev.AmountInWords(amount));

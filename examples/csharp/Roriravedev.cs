@@ -10,11 +10,19 @@
 // as you round the figures that you print
 // (Math.Round(amount, 2, MidpointRounding.AwayFromZero)).
 //
-// On Windows (.NET or .NET Framework) the global memory calls are
-// kernel32.dll's. Build for x86 to load the win32 DLL, or for x64 with the
-// win64 DLL (an AnyCPU program runs as 64-bit on 64-bit Windows), and put
-// roriravedev.dll beside the program:
-//   csc -platform:x86 Roriravedev.cs Cheque.cs
+// On Windows (.NET or .NET Framework 4 and later) the global memory calls
+// are kernel32.dll's. Put the DLL of each width in a folder of its own
+// beside the program:
+//   x64\roriravedev.dll   the win64 package's, for a 64-bit process
+//   x86\roriravedev.dll   the win32 package's, for a 32-bit one
+// The first call loads the one of the process's width
+// (Environment.Is64BitProcess), so an AnyCPU program, which runs as 64-bit
+// on 64-bit Windows and as 32-bit elsewhere or with "Prefer 32-bit", runs
+// either way. (A roriravedev.dll beside the program itself is taken when
+// the folder of the width holds none.) A DLL of the other width is
+// reported as such, by a BadImageFormatException that names both folders;
+// none at all by a DllNotFoundException. Build it:
+//   csc Roriravedev.cs Cheque.cs
 // That build cannot run here: the library's tests have no Windows .NET.
 //
 // On Linux (mono, or .NET) the library itself exports GlobalLock,
@@ -25,6 +33,7 @@
 //   LD_LIBRARY_PATH=lib mono cheque.exe 1234.56
 using System;
 using System.Globalization;
+using System.IO;
 using System.Runtime.InteropServices;
 
 public static class Roriravedev
@@ -44,23 +53,25 @@ public static class Roriravedev
     public const int ErrorInvalid = 87;
 #endif
 
+    // The exports, each called through the functions below, which load the
+    // library first.
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
-    public static extern IntPtr TranslateNumberToWordsUnicode(double value, uint places, uint reserved);
+    private static extern IntPtr TranslateNumberToWordsUnicode(double value, uint places, uint reserved);
 
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
-    public static extern IntPtr TranslateNumberToWords(double value, uint places, uint reserved);
+    private static extern IntPtr TranslateNumberToWords(double value, uint places, uint reserved);
 
     // SetLastError keeps the call's error value for Marshal.GetLastWin32Error.
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
                CharSet = CharSet.Unicode, SetLastError = true)]
-    public static extern IntPtr TranslateDecimalToWordsUnicode(string amount, uint places, uint reserved);
+    private static extern IntPtr TranslateDecimalToWordsUnicode(string amount, uint places, uint reserved);
 
     // No best-fit mapping: a character that the ANSI code page lacks must
     // not become a digit.
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
                CharSet = CharSet.Ansi, SetLastError = true, BestFitMapping = false,
                ThrowOnUnmappableChar = true)]
-    public static extern IntPtr TranslateDecimalToWords(string amount, uint places, uint reserved);
+    private static extern IntPtr TranslateDecimalToWords(string amount, uint places, uint reserved);
 
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
     private static extern IntPtr RoriravedevVersion();
@@ -75,21 +86,73 @@ public static class Roriravedev
     [DllImport(Memory, ExactSpelling = true)]
     private static extern IntPtr GlobalFree(IntPtr block);
 
+#if !RORIRAVEDEV_LINUX
+    [DllImport(Memory, ExactSpelling = true, CharSet = CharSet.Unicode, SetLastError = true)]
+    private static extern IntPtr LoadLibraryW(string path);
+
+    // LoadLibraryW's error for a DLL of the other width.
+    private const int ErrorBadExeFormat = 193;
+    private const string Layout =
+        "the win32 DLL goes in x86\\roriravedev.dll and the win64 DLL in x64\\roriravedev.dll, beside the program";
+
+    private static readonly object LoadLock = new object();
+    private static volatile bool loaded;
+#endif
+
+    // Loads roriravedev.dll of this process's width, once, before the first
+    // call of an export: from x64\ (a 64-bit process) or x86\ (a 32-bit one)
+    // beside the program, or, when that folder holds none, from beside the
+    // program itself; the exports' DllImport then finds the loaded module by
+    // its name. On Linux the system's loader finds the library (above).
+    private static void Load()
+    {
+#if !RORIRAVEDEV_LINUX
+        if (loaded)
+            return;
+        lock (LoadLock)
+        {
+            if (loaded)
+                return;
+            string program = AppDomain.CurrentDomain.BaseDirectory;
+            string width = Path.Combine(program, Environment.Is64BitProcess ? "x64" : "x86");
+            string path = Path.Combine(width, Library);
+            if (!File.Exists(path))
+                path = Path.Combine(program, Library);
+            if (!File.Exists(path))
+                throw new DllNotFoundException(
+                    Library + " is neither in " + width + " nor in " + program + " (" + Layout + ")");
+            if (LoadLibraryW(path) == IntPtr.Zero)
+            {
+                int error = Marshal.GetLastWin32Error();
+                if (error == ErrorBadExeFormat)
+                    throw new BadImageFormatException(
+                        path + " is the DLL of the other width, and this process is " +
+                        (Environment.Is64BitProcess ? "64" : "32") + "-bit (" + Layout + ")", path);
+                throw new DllNotFoundException("cannot load " + path + " (error " + error + ")");
+            }
+            loaded = true;
+        }
+#endif
+    }
+
     /// <summary>The loaded library's version, "major.minor.patch".</summary>
     public static string LibraryVersion()
     {
+        Load();
         return Marshal.PtrToStringAnsi(RoriravedevVersion());
     }
 
     /// <summary>The amount in words, through the UTF-16 export.</summary>
     public static string AmountInWords(double amount, uint places = 2)
     {
+        Load();
         return TakeText(TranslateNumberToWordsUnicode(amount, places, 0), Marshal.PtrToStringUni);
     }
 
     /// <summary>The amount in words, through the ANSI export (plain ASCII).</summary>
     public static string AmountInWordsAnsi(double amount, uint places = 2)
     {
+        Load();
         return TakeText(TranslateNumberToWords(amount, places, 0), Marshal.PtrToStringAnsi);
     }
 
@@ -97,6 +160,7 @@ public static class Roriravedev
     /// decimal export.</summary>
     public static string AmountInWords(decimal amount, uint places = 2)
     {
+        Load();
         string text = amount.ToString(CultureInfo.InvariantCulture);
         return TakeDecimalText(TranslateDecimalToWordsUnicode(text, places, 0), text, places,
                                Marshal.PtrToStringUni);
@@ -106,6 +170,7 @@ public static class Roriravedev
     /// decimal export (plain ASCII).</summary>
     public static string AmountInWordsAnsi(decimal amount, uint places = 2)
     {
+        Load();
         string text = amount.ToString(CultureInfo.InvariantCulture);
         return TakeDecimalText(TranslateDecimalToWords(text, places, 0), text, places,
                                Marshal.PtrToStringAnsi);

@@ -19,7 +19,7 @@ program Cheque;
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 {$APPTYPE CONSOLE}
 
-uses SysUtils, Roriravedev;
+uses SysUtils, Math, Roriravedev;
 
 procedure NotANumber(const Argument: string);
 begin
@@ -27,8 +27,29 @@ begin
   Halt(2);
 end;
 
+{ The whole text as a Double, when it is a number that a Double holds. Val
+  reads it with the floating-point exceptions masked: unmasked, as Free
+  Pascal starts, its Val gives 0 for a number beyond a Double, such as
+  1e999, and leaves the overflow pending; masked, an infinity. Free
+  Pascal's Val also reads 'NaN' and 'Inf', Delphi's does not; neither is
+  an amount. }
+function ReadDouble(const Text: string; out Value: Double): Boolean;
 var
-  I, First, Code: Integer;
+  Code: Integer;
+  Mask: TFPUExceptionMask;
+begin
+  Mask := SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow,
+    exPrecision]);
+  try
+    Val(Text, Value, Code);
+  finally
+    SetExceptionMask(Mask);
+  end;
+  Result := (Code = 0) and not IsNan(Value) and not IsInfinite(Value);
+end;
+
+var
+  I, First: Integer;
   AsDouble: Boolean;
   Amount: Double;
   Exact: Currency;
@@ -50,8 +71,7 @@ begin
   try
     if AsDouble then
     begin
-      Val(ParamStr(I), Amount, Code);
-      if Code <> 0 then NotANumber(ParamStr(I));
+      if not ReadDouble(ParamStr(I), Amount) then NotANumber(ParamStr(I));
       WriteLn(AmountInWordsAnsi(Amount));
       WriteLn(AmountInWords(Amount));
     end

@@ -1,7 +1,9 @@
 { roriravedev.pas: the unit Roriravedev, for Free Pascal (Windows and
   Linux) and Delphi (Windows): the exports, the global memory calls that
   read their blocks, and AmountInWords and AmountInWordsAnsi, which return
-  the sentence as a string. See cheque.pas for the fpc command.
+  the sentence as a string. See cheque.pas for the fpc command. The UTF-16
+  functions return a UnicodeString, which Delphi has from Delphi 2009 on:
+  the unit needs Delphi 2009 or later, or Free Pascal.
 
   Spell the figures that you print: a Currency goes to the decimal exports
   as its text with '.' and its 4 decimals ('1234.5600'), made from its

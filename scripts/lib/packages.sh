@@ -55,6 +55,8 @@ missing_packages() {
         command -v mono >/dev/null || missing+=(mono-runtime)
         command -v pkg-config >/dev/null || missing+=(pkgconf)
         [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
+        # and by clang++ as well as the build's compiler.
+        command -v clang++ >/dev/null || missing+=(clang)
         # scripts/spell's test runs it from a clone of the source tree.
         command -v git >/dev/null || missing+=(git)
         ;;&

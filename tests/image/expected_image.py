@@ -56,11 +56,12 @@ CONSTRUCTOR_LISTS = ["__CTOR_LIST__", "__DTOR_LIST__"]
 DLL_START_UP_IMPORTS = {"atexit", "_onexit", "__dllonexit", "_initterm", "_amsg_exit"}
 # What a Windows program of ours may import, by file name; any program not
 # named here gets PROGRAM_DEFAULT_IMPORTS. The export tests read the version resource
-# through version.dll, a system DLL; the test of the header's caller-buffer
-# copies links the library as a host does.
+# through version.dll, a system DLL; the tests of the header's caller-buffer
+# copies, from C99 and from C++98, link the library as a host does.
 PROGRAM_IMPORTS = {
     "export_tests.exe": PROGRAM_DEFAULT_IMPORTS | {"version.dll"},
     "caller_buffer_test.exe": PROGRAM_DEFAULT_IMPORTS | {"roriravedev.dll"},
+    "header_cxx98_test.exe": PROGRAM_DEFAULT_IMPORTS | {"roriravedev.dll"},
 }
 
 # libroriravedev.so

@@ -143,15 +143,15 @@ def run(command, **options):
     return result
 
 
-def check_spelling(command, invalid, exports=2, **options):
+def check_spelling(command, invalid, exports=2, skip=(), **options):
     """Runs a host program by both its paths and compares what it prints:
     the amounts that a path spells, together, each through `exports`
     exports, and each that it refuses alone, which must end the program
     with status 2 and a message that names it; with the error value
     `invalid`, where the exact path's refusal of an amount of too many
     decimals is the library's (None for a host that refuses such amounts
-    itself)."""
-    table = amounts()
+    itself). The amounts of `skip` are left out."""
+    table = [row for row in amounts() if row[0] not in skip]
     for flags, column in (([], 2), (["--double"], 1)):
         spelled = [(row[0], row[column]) for row in table
                    if row[column] not in (REFUSED, NOT_A_NUMBER)]
@@ -585,6 +585,11 @@ def pkg_config_cxx(args):
                    env=with_library_path(os.path.join(args.package, args.libdir)))
 
 
+# What the Python module's float() reads as NaN or infinity, which it
+# spells: its package's words() refuses them.
+PYTHON_NON_FINITE = ("nan", "inf", "1e999")
+
+
 def python_host(args):
     root = package_copy(args)
     module = os.path.join(root, "examples", "python", "roriravedev.py")
@@ -592,16 +597,16 @@ def python_host(args):
     environment.pop("RORIRAVEDEV_LIBRARY", None)
     # Beside the library, with nothing set.
     beside = shutil.copy(module, os.path.join(root, "lib"))
-    check_spelling([sys.executable, beside], LINUX_INVALID, 1, env=environment)
+    check_spelling([sys.executable, beside], LINUX_INVALID, 1, PYTHON_NON_FINITE, env=environment)
     # Where it stands in the package, through its variable, as its
     # docstring runs it; and with the variable naming the file itself.
     line = command_in(module, "RORIRAVEDEV_LIBRARY=lib python3 ").replace(" 1234.56", "")
     line = line.replace(" python3 ", f" {sys.executable} ", 1)
-    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], LINUX_INVALID, 1, cwd=root,
-                   env=environment)
+    check_spelling(["/bin/sh", "-c", line + ' "$@"', "python"], LINUX_INVALID, 1, PYTHON_NON_FINITE,
+                   cwd=root, env=environment)
     named = dict(environment,
                  RORIRAVEDEV_LIBRARY=os.path.join(root, "lib", "libroriravedev.so.1"))
-    check_spelling([sys.executable, module], LINUX_INVALID, 1, env=named)
+    check_spelling([sys.executable, module], LINUX_INVALID, 1, PYTHON_NON_FINITE, env=named)
     check_version([sys.executable, module], root, env=named)
     python_values(module, named)
     # Neither, and none that the system loader finds: a message that names
@@ -677,15 +682,47 @@ def csharp(args):
     command = ["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"', "cheque"]
     check_spelling(command, LINUX_INVALID, cwd=root, env=environment)
     check_version(command, root, cwd=root, env=environment)
-    # The Windows form, whose global memory calls are kernel32's, fails there:
-    # what passed did not lean on mono's map.
-    windows_form = os.path.join(args.work, "windows-form.exe")
-    run([args.mcs, classes, os.path.join(root, "examples", "csharp", "Cheque.cs"),
-         "-out:" + windows_form])
-    result = subprocess.run([args.mono, windows_form, "1"], cwd=root, capture_output=True,
-                            text=True, env=dict(environment, LD_LIBRARY_PATH="lib"))
-    if result.returncode == 0:
-        raise Failure("the kernel32 form ran under an empty mono config: the map is still on")
+    csharp_windows_form(args, root, classes)
+
+
+# Where the Windows form of Roriravedev.cs finds the DLL under this 64-bit
+# mono: the files beside the program, and whether the form takes one (and
+# so goes on to LoadLibraryW, which mono lacks) or names both folders in a
+# DllNotFoundException.
+WINDOWS_FORM_LAYOUTS = (
+    ([], False),
+    (["x86/roriravedev.dll"], False),
+    (["x64/roriravedev.dll"], True),
+    (["roriravedev.dll"], True),
+    (["x86/roriravedev.dll", "x64/roriravedev.dll"], True),
+)
+
+
+def csharp_windows_form(args, root, classes):
+    """The Windows form, whose calls are kernel32's, cannot spell here; run
+    with mono's own configuration, it shows which file it takes for its
+    width, the library standing in for the DLL (it is not loaded)."""
+    sources = [classes, os.path.join(root, "examples", "csharp", "Cheque.cs")]
+    library = os.path.join(root, "lib", "libroriravedev.so.1")
+    for number, (files, taken) in enumerate(WINDOWS_FORM_LAYOUTS):
+        folder = os.path.join(args.work, f"windows-form-{number}")
+        os.makedirs(folder)
+        for name in files:
+            os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
+            shutil.copy(library, os.path.join(folder, name))
+        program = os.path.join(folder, "cheque.exe")
+        run([args.mcs] + sources + ["-out:" + program])
+        result = subprocess.run([args.mono, program, "1"], cwd=folder, capture_output=True,
+                                text=True, env=without_library_path())
+        went_on = "EntryPointNotFoundException: LoadLibraryW" in result.stderr
+        named = ("DllNotFoundException" in result.stderr and
+                 "x86\\roriravedev.dll" in result.stderr and
+                 "x64\\roriravedev.dll" in result.stderr and
+                 os.path.join(folder, "x64") in result.stderr)
+        if result.returncode == 0 or went_on != taken or named == taken:
+            expected = "LoadLibraryW" if taken else "a DllNotFoundException naming both folders"
+            raise Failure(f"the Windows form beside {files or 'nothing'} exited with "
+                          f"{result.returncode}, expected {expected}:\n{result.stderr}")
 
 
 HOSTS = {
