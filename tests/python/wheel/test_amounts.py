@@ -33,8 +33,13 @@ def exact_forms(amount):
 def test_the_examples_amounts_in_every_form(amount_row):
     amount, double_path, exact_path = amount_row
     for form in exact_forms(amount):
-        if exact_path in (REFUSED, NOT_A_NUMBER):
+        if exact_path == REFUSED:
             with pytest.raises(ValueError, match=re.escape(f"(error {roriravedev.ERROR_INVALID})")):
+                roriravedev.words(form)
+        elif exact_path == NOT_A_NUMBER:
+            # Refused by the library, or before it by the module's own check
+            # (a Decimal NaN or infinity, a whole part past 39 digits).
+            with pytest.raises(ValueError):
                 roriravedev.words(form)
         else:
             assert roriravedev.words(form) == exact_path, repr(form)
