@@ -21,7 +21,9 @@ This file is the package roriravedev of the wheels
 beside it, and also works as a loose module. It loads the library from
 the file or folder that the environment variable RORIRAVEDEV_LIBRARY
 names when it is set; else from its own folder (roriravedev.dll on
-Windows, libroriravedev.so.1 on Linux), where the wheels put it; else
+Windows, libroriravedev.so.1 on Linux), where the wheels put it, and on
+Windows first from its x64\\ or x86\\ folder, by the process's width, so
+that a loose copy can sit beside both DLLs; else
 from the system loader's folders (ctypes.util.find_library). It loads a
 file by its full path, so Windows' search for DLLs plays no part.
 
@@ -127,15 +129,28 @@ def _load():
         if not os.path.isfile(path):
             raise OSError(f"roriravedev: {LIBRARY_VARIABLE} is {named!r}, and there is no {path}")
         return _open(os.path.abspath(path))
-    beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_FILE)
-    if os.path.isfile(beside):
-        return _open(beside)
+    folder = os.path.dirname(os.path.abspath(__file__))
+    candidates = _beside(folder)
+    for path in candidates:
+        if os.path.isfile(path):
+            return _open(path)
     found = ctypes.util.find_library("roriravedev")
     if found:
         return _open(found)
     raise OSError(f"roriravedev: no library: {LIBRARY_VARIABLE} is not set, there is no "
-                  f"{beside}, and the system loader finds no roriravedev "
+                  f"{' nor '.join(candidates)}, and the system loader finds no roriravedev "
                   "(ctypes.util.find_library)")
+
+
+def _beside(folder, windows=WINDOWS, bits=struct.calcsize("P") * 8):
+    """Where the library may lie beside this module, in the order tried: on
+    Windows the DLL of the process's own width in x64\\ or x86\\ (both widths
+    can lie beside one host so), then the one in the folder itself; on
+    Linux the one in the folder."""
+    if not windows:
+        return [os.path.join(folder, LIBRARY_FILE)]
+    own = "x64" if bits == 64 else "x86"
+    return [os.path.join(folder, own, LIBRARY_FILE), os.path.join(folder, LIBRARY_FILE)]
 
 
 # The calls that this module makes, with their C types: (name, argument

@@ -136,3 +136,17 @@ def test_python_m_roriravedev(python, arguments, status, output):
 
 def test_python_m_roriravedev_version(python, version):
     assert python(["-m", "roriravedev", "--version"]).stdout == version + "\n"
+
+
+def test_beside_the_module_on_windows_the_own_width_first(tmp_path):
+    """Both widths can lie beside one host: the DLL of the process's width
+    in x64\\ or x86\\, then one in the folder itself."""
+    folder = str(tmp_path)
+    beside = roriravedev._beside  # pylint: disable=protected-access
+    assert beside(folder, windows=True, bits=64) == [
+        os.path.join(folder, "x64", roriravedev.LIBRARY_FILE),
+        os.path.join(folder, roriravedev.LIBRARY_FILE)]
+    assert beside(folder, windows=True, bits=32) == [
+        os.path.join(folder, "x86", roriravedev.LIBRARY_FILE),
+        os.path.join(folder, roriravedev.LIBRARY_FILE)]
+    assert beside(folder, windows=False) == [os.path.join(folder, roriravedev.LIBRARY_FILE)]
