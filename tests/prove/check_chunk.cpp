@@ -1,6 +1,7 @@
 #include "check_chunk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,38 +82,60 @@ struct Expected {
   std::u16string units;
 };
 
+// A handle as a number, for the report.
+std::uint64_t HandleValue(HGLOBAL block) {
+  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
+}
+
+// What one more call gives: the block's text, then the block is freed.
+template <typename Unit>
+std::string CallAgain(roriravedev_translate_function function, double value,
+                      std::uint32_t places) {
+  const HGLOBAL block = function(value, places, 0);
+  std::string text = BlockText<Unit>(block);
+  if (block != nullptr) GlobalFree(block);
+  return text;
+}
+
 struct Checker {
   const Chunk &chunk;
   Tally &tally;
   roriravedev_translate_function wide = test::WideExport();
   roriravedev_translate_function narrow = test::NarrowExport();
 
-  void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
-               std::string expected, std::string got) {
-    if (check != Check::Amount) ++tally.callsDiffering;
-    if (tally.first.size() < ReportedDifferences)
-      tally.first.push_back(Difference{chunk.band, item, check, value, places,
-                                       std::move(expected), std::move(got)});
+  void Differs(Difference difference) {
+    if (difference.check != Check::Amount) {
+      ++tally.callsDiffering;
+      if (Repeats(difference) == Recalls) ++tally.callsRepeating;
+    }
+    if (tally.first.size() < ReportedDifferences) tally.first.push_back(std::move(difference));
   }
 
-  // Whether the wide export gives the sentence.
+  // Whether the export gives the sentence, whose text in its width is
+  // `units`; when it does not, it is called again Recalls times at once.
+  template <typename Unit>
+  bool Call(roriravedev_translate_function function, std::uint64_t item, Check check,
+            double value, std::uint32_t places, const Sentence &s, const Unit *units) {
+    std::string got;
+    ++tally.calls;
+    const HGLOBAL block = function(value, places, 0);
+    if (TakeBlock(block, units, s.length, got)) return true;
+    Difference difference{chunk.band, item, check, value, places, std::string(s.text, s.length),
+                          std::move(got), HandleValue(block), {}};
+    for (unsigned i = 0; i < Recalls; ++i)
+      difference.again.push_back(CallAgain<Unit>(function, value, places));
+    Differs(std::move(difference));
+    return false;
+  }
+
   bool Wide(std::uint64_t item, Check check, double value, std::uint32_t places,
             const Sentence &s) {
-    std::string got;
-    ++tally.calls;
-    if (TakeBlock(wide(value, places, 0), s.units, s.length, got)) return true;
-    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
-    return false;
+    return Call(wide, item, check, value, places, s, s.units);
   }
 
-  // Whether the narrow export gives the sentence.
   bool Narrow(std::uint64_t item, Check check, double value, std::uint32_t places,
               const Sentence &s) {
-    std::string got;
-    ++tally.calls;
-    if (TakeBlock(narrow(value, places, 0), s.text, s.length, got)) return true;
-    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
-    return false;
+    return Call(narrow, item, check, value, places, s, s.text);
   }
 
   // One amount through the wide export and, on the stride, its negation
@@ -178,6 +201,12 @@ const char *CheckName(Check check) {
   return "?";
 }
 
+unsigned Repeats(const Difference &difference) {
+  unsigned repeats = 0;
+  for (const std::string &text : difference.again) repeats += text == difference.got;
+  return repeats;
+}
+
 bool Before(const Difference &a, const Difference &b) {
   if (a.band != b.band) return a.band < b.band;
   if (a.item != b.item) return a.item < b.item;
@@ -221,7 +250,8 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
         if (!parsed) {
           char got[48];
           std::snprintf(got, sizeof got, "strtod gives %a", std::strtod(text, nullptr));
-          checker.Differs(item, Check::Amount, value, band.places, text, got);
+          checker.Differs(
+              Difference{chunk.band, item, Check::Amount, value, band.places, text, got, 0, {}});
         }
         checker.Exact(item, item % Stride == 0, value, band.places, sentence, parsed);
       }
@@ -252,6 +282,7 @@ void Merge(Tally &total, const Tally &part) {
   total.amounts += part.amounts;
   total.calls += part.calls;
   total.callsDiffering += part.callsDiffering;
+  total.callsRepeating += part.callsRepeating;
   for (std::size_t band = 0; band < part.differingByBand.size(); ++band)
     if (part.differingByBand[band] != 0) AddDiffering(total, band, part.differingByBand[band]);
   total.first.insert(total.first.end(), part.first.begin(), part.first.end());

@@ -17,6 +17,11 @@ enum class Check : unsigned { Wide = 0, WideNegated = 1, Narrow = 2, NarrowNegat
 
 const char *CheckName(Check check);
 
+// A call that differs is made again this many times at once, with the same
+// amount and places, to tell a sentence that is always wrong from one that
+// was wrong once.
+constexpr unsigned Recalls = 3;
+
 struct Difference {
   std::size_t band;
   std::uint64_t item;
@@ -25,21 +30,29 @@ struct Difference {
   std::uint32_t places;
   std::string expected;
   std::string got;  // the block's text, anything but printable ASCII escaped
+  std::uint64_t handle = 0;        // the block's handle as the export returned it
+  std::vector<std::string> again;  // what each re-call gave; none for Check::Amount
 };
 
 // Orders differences as their amounts stand in the plan.
 bool Before(const Difference &a, const Difference &b);
 
+// How many of the re-calls gave the same wrong sentence again.
+unsigned Repeats(const Difference &difference);
+
 constexpr std::size_t ReportedDifferences = 10;
 
 // An amount is checked in one call, or on the stride in two (both
 // exports); it differs when one of its calls does, or, for a random draw,
-// when a host's parser makes another double of its text.
+// when a host's parser makes another double of its text. The re-calls of a
+// call that differs are not counted among the calls; a call that differs
+// fails the run whatever its re-calls gave.
 struct Tally {
   std::uint64_t amounts = 0;
   std::uint64_t calls = 0;
   std::uint64_t amountsDiffering = 0;
   std::uint64_t callsDiffering = 0;
+  std::uint64_t callsRepeating = 0;  // of those, the ones that every re-call gave again
   std::vector<std::uint64_t> differingByBand;  // amounts, by band; may stop short
   std::vector<Difference> first;  // the earliest, at most ReportedDifferences
 };

@@ -9,6 +9,9 @@
 //   wide -0.07, 2 places:    a null handle
 //   narrow 0.14, 2 places:   "Zero and 14 / 100"
 //   narrow -0.21, 2 places:  the sentence one character short
+// "once" spoils one call only, as a fault of the environment might: the
+// process's first wide call of 0.34 with 2 places gives the sentence of
+// 0.33, the amount checked just before it, and every later call is right.
 // Otherwise it is one of Faults below: one word or digit of the real
 // sentence replaced, in one place, through both exports.
 #ifdef _WIN32
@@ -25,6 +28,7 @@
 #define FAULTY_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -102,11 +106,15 @@ static_assert(NoneLonger(), "every fault fits the block it spoils");
 // a check that names a fault wrongly fails.
 const Fault Unknown{nullptr, EveryPlaces, nullptr, nullptr, false};
 
+// The one call spoiled once; it changes no text of the real sentence.
+const Fault Once{"once", EveryPlaces, nullptr, nullptr, false};
+
 // The fault that PROVE_FAULT names, or none for the four spoiled amounts.
 const Fault *ChosenFault() {
   static const Fault *const chosen = []() -> const Fault * {
     const char *name = std::getenv("PROVE_FAULT");
     if (name == nullptr || *name == 0) return nullptr;
+    if (std::strcmp(Once.name, name) == 0) return &Once;
     for (const Fault &fault : Faults)
       if (std::strcmp(fault.name, name) == 0) return &fault;
     return &Unknown;
@@ -122,7 +130,9 @@ std::basic_string<Unit> Units(const char *text) {
 // The fault applied to the block's text, which it writes back in place.
 template <typename Unit>
 HGLOBAL Apply(HGLOBAL block, const Fault &fault, UINT places) {
-  if (block == nullptr || (fault.places != EveryPlaces && fault.places != places)) return block;
+  if (block == nullptr || &fault == &Once ||
+      (fault.places != EveryPlaces && fault.places != places))
+    return block;
   if (&fault == &Unknown) {
     GlobalFree(block);
     return nullptr;
@@ -158,6 +168,10 @@ HGLOBAL Spoil(HGLOBAL block, int at, Unit unit) {
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
                                                            UINT reserved) {
   static const roriravedev_translate_function real = Real("TranslateNumberToWordsUnicode");
+  // The calls of 0.34 with 2 places that this process has made.
+  static std::atomic<unsigned> onceCalls{0};
+  if (ChosenFault() == &Once && places == 2 && value == 0.34 && onceCalls++ == 0)
+    return real(0.33, places, reserved);
   if (const Fault *fault = ChosenFault())
     return Apply<char16_t>(real(value, places, reserved), *fault, places);
   if (places == 2 && value == -0.07) return nullptr;
