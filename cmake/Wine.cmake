@@ -1,5 +1,6 @@
 # Running the Windows programs of the build under Wine, in a prefix of the
-# build tree's own: CMAKE_CROSSCOMPILING_EMULATOR is the runner
+# build tree's own (or one that the caller names, which Wine makes as the
+# program starts): CMAKE_CROSSCOMPILING_EMULATOR is the runner
 # <build>/wine-run (written from cmake/wine-run.in), which sets Wine's
 # environment and starts the program. CTest runs every Windows program
 # through it, and so do scripts/spell, scripts/prove, scripts/bench and

@@ -1,6 +1,7 @@
 #include "check_chunk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,11 @@ struct Passed {
   bool throughDoubles = true;
 };
 
+// A handle as a number, for the report.
+std::uint64_t HandleValue(HGLOBAL block) {
+  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
+}
+
 struct Checker {
   const Chunk &chunk;
   Tally &tally;
@@ -108,32 +114,45 @@ struct Checker {
   roriravedev_decimal_unicode_function decimalWide = host::DecimalWideExport();
   roriravedev_decimal_function decimalNarrow = host::DecimalNarrowExport();
 
-  void Differs(std::uint64_t item, Check check, double value, std::uint32_t places,
-               std::string expected, std::string got) {
-    if (check != Check::Amount) ++tally.callsDiffering;
-    if (tally.first.size() < ReportedDifferences)
-      tally.first.push_back(Difference{chunk.band, item, check, value, places,
-                                       std::move(expected), std::move(got)});
+  void Differs(Difference difference) {
+    if (difference.check != Check::Amount) {
+      ++tally.callsDiffering;
+      if (Repeats(difference) == Recalls) ++tally.callsRepeating;
+    }
+    if (tally.first.size() < ReportedDifferences) tally.first.push_back(std::move(difference));
   }
 
-  // Whether the wide export gives the sentence.
+  // Whether `call()` gives the sentence, whose text in its width is
+  // `units`, in a block of its size or more (of exactly its size with
+  // `exact`); when it does not, it is called again Recalls times at once,
+  // each re-call's text read as the first call's is.
+  template <typename Unit, typename Make>
+  bool Call(const Make &call, std::uint64_t item, Check check, double value,
+            std::uint32_t places, const Sentence &s, const Unit *units, bool exact = false) {
+    std::string got;
+    ++tally.calls;
+    const HGLOBAL block = call();
+    if (TakeBlock(block, units, s.length, got, exact)) return true;
+    const std::string sentence(s.text, s.length);
+    Difference difference{chunk.band, item, check, value, places, sentence,
+                          std::move(got), HandleValue(block), {}};
+    for (unsigned i = 0; i < Recalls; ++i) {
+      std::string again;
+      difference.again.push_back(TakeBlock(call(), units, s.length, again, exact) ? sentence
+                                                                                   : again);
+    }
+    Differs(std::move(difference));
+    return false;
+  }
+
   bool Wide(std::uint64_t item, Check check, double value, std::uint32_t places,
             const Sentence &s) {
-    std::string got;
-    ++tally.calls;
-    if (TakeBlock(wide(value, places, 0), s.units, s.length, got)) return true;
-    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
-    return false;
+    return Call([&] { return wide(value, places, 0); }, item, check, value, places, s, s.units);
   }
 
-  // Whether the narrow export gives the sentence.
   bool Narrow(std::uint64_t item, Check check, double value, std::uint32_t places,
               const Sentence &s) {
-    std::string got;
-    ++tally.calls;
-    if (TakeBlock(narrow(value, places, 0), s.text, s.length, got)) return true;
-    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
-    return false;
+    return Call([&] { return narrow(value, places, 0); }, item, check, value, places, s, s.text);
   }
 
   // A decimal export's block for the text: the wide one's for UTF-16 text,
@@ -148,15 +167,12 @@ struct Checker {
   static const char *InWidth(const Sentence &s, const char *) { return s.text; }
 
   // Whether the decimal export of the text's width gives the sentence for
-  // it, in a block of exactly its size.
+  // it, in a block of exactly its size; re-called with the same text.
   template <typename Unit>
   bool Decimal(std::uint64_t item, Check check, double value, const Unit *text,
                std::uint32_t places, const Sentence &s) {
-    std::string got;
-    ++tally.calls;
-    if (TakeBlock(CallDecimal(text, places), InWidth(s, text), s.length, got, true)) return true;
-    Differs(item, check, value, places, std::string(s.text, s.length), std::move(got));
-    return false;
+    return Call([&] { return CallDecimal(text, places); }, item, check, value, places, s,
+                InWidth(s, text), true);
   }
 
   // One amount through each wide export that takes it and, on the stride,
@@ -262,6 +278,12 @@ bool IsNegated(Check check) {
 
 bool IsDecimal(Check check) { return check >= Check::DecimalWide; }
 
+unsigned Repeats(const Difference &difference) {
+  unsigned repeats = 0;
+  for (const std::string &text : difference.again) repeats += text == difference.got;
+  return repeats;
+}
+
 bool Before(const Difference &a, const Difference &b) {
   if (a.band != b.band) return a.band < b.band;
   if (a.item != b.item) return a.item < b.item;
@@ -303,7 +325,8 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
         if (!parsed) {
           char got[48];
           std::snprintf(got, sizeof got, "strtod gives %a", std::strtod(TextOf(text), nullptr));
-          checker.Differs(item, Check::Amount, value, band.places, TextOf(text), got);
+          checker.Differs(Difference{chunk.band, item, Check::Amount, value, band.places,
+                                     TextOf(text), got, 0, {}});
         }
         checker.Exact(item, item % Stride == 0, {value, &text}, band.places, sentence, parsed);
       }
@@ -349,6 +372,7 @@ void Merge(Tally &total, const Tally &part) {
   total.calls += part.calls;
   total.amountsDiffering += part.amountsDiffering;
   total.callsDiffering += part.callsDiffering;
+  total.callsRepeating += part.callsRepeating;
   for (std::size_t band = 0; band < part.byBand.size(); ++band)
     AddBandCounts(total, band, part.byBand[band]);
   total.first.insert(total.first.end(), part.first.begin(), part.first.end());

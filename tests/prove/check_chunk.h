@@ -32,6 +32,11 @@ bool IsDecimal(Check check);
 
 const char *CheckName(Check check);
 
+// A call that differs is made again this many times at once, with the same
+// amount and places, to tell a sentence that is always wrong from one that
+// was wrong once.
+constexpr unsigned Recalls = 3;
+
 struct Difference {
   std::size_t band;
   std::uint64_t item;
@@ -40,10 +45,15 @@ struct Difference {
   std::uint32_t places;
   std::string expected;
   std::string got;  // the block's text, anything but printable ASCII escaped
+  std::uint64_t handle = 0;        // the block's handle as the export returned it
+  std::vector<std::string> again;  // what each re-call gave; none for Check::Amount
 };
 
 // Orders differences as their amounts stand in the plan.
 bool Before(const Difference &a, const Difference &b);
+
+// How many of the re-calls gave the same wrong sentence again.
+unsigned Repeats(const Difference &difference);
 
 constexpr std::size_t ReportedDifferences = 10;
 
@@ -59,13 +69,16 @@ struct BandCounts {
 // double export, the wide decimal one), or on the stride in two of each
 // (the narrow exports too); it differs when one of its calls does, or, for
 // a random draw, when a host's parser makes another double of its text.
+// The re-calls of a call that differs are not counted among the calls; a
+// call that differs fails the run whatever its re-calls gave.
 struct Tally {
   std::uint64_t amounts = 0;
   std::uint64_t calls = 0;
   std::uint64_t amountsDiffering = 0;
   std::uint64_t callsDiffering = 0;
-  std::vector<BandCounts> byBand;  // may stop short of the last bands
-  std::vector<Difference> first;   // the earliest, at most ReportedDifferences
+  std::uint64_t callsRepeating = 0;  // of those, the ones that every re-call gave again
+  std::vector<BandCounts> byBand;    // may stop short of the last bands
+  std::vector<Difference> first;     // the earliest, at most ReportedDifferences
 };
 
 // Adds `counts` to those of `band` (and not to the totals).

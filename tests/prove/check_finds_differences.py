@@ -1,30 +1,59 @@
 """prove against the faulty library (faulty_library.cpp), which spoils what
 PROVE_FAULT names: with none, it must name each of the six spoiled amounts
-of a range, in the order of the plan, and count them in their band; with
-each fault, the quick slice must find amounts that differ in each band that
-the fault lies in reach of. Every run must exit 1.
+of a range, in the order of the plan, each with its bits, its handle and
+the three re-calls that gave the same wrong sentence again, and count them
+in their band; with "once", the two calls that are wrong only the first
+time, as ones that did not repeat; with each other fault, the quick slice
+must find amounts that differ in each band that the fault lies in reach
+of. Every run must exit 1.
 
     check_finds_differences.py PROGRAM...   (the command that runs prove)
 """
 import concurrent.futures
 import os
 import re
+import struct
 import subprocess
 import sys
 
-EXPECTED_SUMMARY = "prove: 115 amounts, 290 calls; 6 amounts differ, 6 calls differ;"
-EXPECTED_BAND_LINE = "prove: 6 amounts differ, 6 calls differ in cents, k from 0 to 99"
-EXPECTED_DIFFERENCES = [
-    ("with 2 places (k = 7, negated), wide export", "negative zero and 07 / 100",
-     "<null handle>"),
-    ("with 2 places (k = 14), narrow export", "zero and 14 / 100", "Zero and 14 / 100"),
-    ("with 2 places (k = 21, negated), narrow export", "negative zero and 21 / 100",
-     "negative zero and 21 / 10"),
-    ("with 2 places (k = 34), wide export", "zero and 34 / 100", "zero and 33 / 100"),
-    ('"0.55" with 2 places (k = 55), decimal wide export', "zero and 55 / 100",
-     "zero and 56 / 100"),
-    ('"-0.63" with 2 places (k = 63, negated), decimal narrow export',
-     "negative zero and 63 / 100", "<null handle>"),
+RANGE = ["--range", "2", "0", "100"]
+RANGE_BAND = "cents, k from 0 to 99"
+RANGE_AMOUNTS = "prove: 115 amounts, 290 calls; "
+NULL_HANDLE = "<null handle>"
+
+# For a fault of the range (None: the six spoiled amounts), what the
+# summary line must say of the differences, the line of the range's band,
+# and each difference listed: the amount and export, the amount as a
+# double, the expected sentence, the one received, what each re-call gave
+# and how many repeated it.
+RANGE_FAULTS = [
+    (None, "6 amounts differ, 6 calls differ, 6 repeat on all 3 re-calls;",
+     f"prove: 6 amounts differ, 6 calls differ in {RANGE_BAND}", [
+         ("with 2 places (k = 7, negated), wide export", -7 / 100,
+          "negative zero and 07 / 100", NULL_HANDLE, [NULL_HANDLE] * 3, "3 of 3 re-calls"),
+         ("with 2 places (k = 14), narrow export", 14 / 100,
+          "zero and 14 / 100", "Zero and 14 / 100", ["Zero and 14 / 100"] * 3, "3 of 3 re-calls"),
+         ("with 2 places (k = 21, negated), narrow export", -21 / 100,
+          "negative zero and 21 / 100", "negative zero and 21 / 10",
+          ["negative zero and 21 / 10"] * 3, "3 of 3 re-calls"),
+         ("with 2 places (k = 34), wide export", 34 / 100,
+          "zero and 34 / 100", "zero and 33 / 100", ["zero and 33 / 100"] * 3, "3 of 3 re-calls"),
+         ('"0.55" with 2 places (k = 55), decimal wide export', 55 / 100,
+          "zero and 55 / 100", "zero and 56 / 100", ["zero and 56 / 100"] * 3, "3 of 3 re-calls"),
+         ('"-0.63" with 2 places (k = 63, negated), decimal narrow export', -63 / 100,
+          "negative zero and 63 / 100", NULL_HANDLE, [NULL_HANDLE] * 3, "3 of 3 re-calls"),
+     ]),
+    # Wrong on the first call only, through a double and a decimal export:
+    # the run fails all the same.
+    ("once", "1 amount differs, 2 calls differ, 0 repeat on all 3 re-calls;",
+     f"prove: 1 amount differs, 2 calls differ in {RANGE_BAND}", [
+         ("with 2 places (k = 34), wide export", 34 / 100,
+          "zero and 34 / 100", "zero and 33 / 100", ["zero and 34 / 100"] * 3,
+          "0 of 3 re-calls: it did not repeat"),
+         ('"0.34" with 2 places (k = 34), decimal wide export', 34 / 100,
+          "zero and 34 / 100", "zero and 33 / 100", ["zero and 34 / 100"] * 3,
+          "0 of 3 re-calls: it did not repeat"),
+     ]),
 ]
 
 # Each fault, and the start of the name of each band of the quick slice
@@ -79,26 +108,64 @@ def run(command, fault):
     return done, lines
 
 
-def check_six(command):
-    done, lines = run(command + ["--range", "2", "0", "100"] + FLAGS, None)
+def bits(value):
+    """The double's 64 bits in hexadecimal, as prove lists them."""
+    return f"0x{struct.unpack('<Q', struct.pack('<d', value))[0]:016X}"
+
+
+def listed(lines):
+    """Each difference listed in the range's band: its line, and the fields
+    under it by name (every "again" in a list)."""
+    found = []
+    for i, line in enumerate(lines):
+        if not line.startswith(f"  {RANGE_BAND}: "):
+            continue
+        fields = {"again": []}
+        for field in lines[i + 1:]:
+            if not field.startswith("    "):
+                break
+            name, _, text = field.strip().partition(":")
+            if name == "again":
+                fields["again"].append(text.lstrip(" "))
+            else:
+                fields[name] = text.lstrip(" ")
+        found.append((line, fields))
+    return found
+
+
+def difference_problems(line, fields, expected):
+    what, value, sentence, spoiled, again, repeated = expected
+    problems = []
+    if not line.endswith(what):
+        problems.append(f"listed {line!r}, expected one ending {what!r}")
+    handle = fields.get("handle", "")
+    wanted = {"expected": sentence, "got": spoiled, "bits": bits(value), "repeated": repeated}
+    for name, text in wanted.items():
+        if fields.get(name) != text:
+            problems.append(f"{what}: {name} {fields.get(name)!r}, expected {text!r}")
+    if fields["again"] != again:
+        problems.append(f"{what}: re-calls gave {fields['again']!r}, expected {again!r}")
+    if not re.fullmatch(r"0x[0-9A-F]+", handle) or (handle == "0x0") != (spoiled == NULL_HANDLE):
+        problems.append(f"{what}: handle {handle!r}, expected the block's handle in hexadecimal")
+    return problems
+
+
+def check_range(command, fault, summary, band_line, differences):
+    done, lines = run(command + RANGE + FLAGS, fault)
     problems = []
     if done.returncode != 1:
         problems.append(f"exit status {done.returncode}, expected 1")
-    if not lines or not lines[0].startswith(EXPECTED_SUMMARY):
-        problems.append(f"summary line {lines[:1]}, expected one starting {EXPECTED_SUMMARY!r}")
-    if EXPECTED_BAND_LINE not in lines:
-        problems.append(f"no line {EXPECTED_BAND_LINE!r}")
-    found = []
-    for i, line in enumerate(lines):
-        if line.startswith("  cents, k from 0 to 99: ") and i + 2 < len(lines):
-            found.append((line, lines[i + 1].strip(), lines[i + 2].strip()))
-    if len(found) != len(EXPECTED_DIFFERENCES):
-        problems.append(f"{len(found)} differences listed, expected {len(EXPECTED_DIFFERENCES)}")
-    for (line, expected, got), (what, sentence, spoiled) in zip(found, EXPECTED_DIFFERENCES):
-        if not line.endswith(what) or expected != f"expected: {sentence}" or got != f"got:      {spoiled}":
-            problems.append(f"listed {line!r} / {expected!r} / {got!r}, expected {what} "
-                            f"{sentence!r} and {spoiled!r}")
-    return "six spoiled amounts", done, problems
+    if not lines or not lines[0].startswith(RANGE_AMOUNTS + summary):
+        problems.append(f"summary line {lines[:1]}, expected one starting "
+                        f"{RANGE_AMOUNTS + summary!r}")
+    if band_line not in lines:
+        problems.append(f"no line {band_line!r}")
+    found = listed(lines)
+    if len(found) != len(differences):
+        problems.append(f"{len(found)} differences listed, expected {len(differences)}")
+    for (line, fields), expected in zip(found, differences):
+        problems += difference_problems(line, fields, expected)
+    return f"PROVE_FAULT={fault or ''} over {' '.join(RANGE)}", done, problems
 
 
 def check_fault(command, fault, bands):
@@ -116,7 +183,7 @@ def check_fault(command, fault, bands):
 def main():
     command = sys.argv[1:]
     with concurrent.futures.ThreadPoolExecutor(CONCURRENT_RUNS) as pool:
-        runs = [pool.submit(check_six, command)]
+        runs = [pool.submit(check_range, command, *fault) for fault in RANGE_FAULTS]
         runs += [pool.submit(check_fault, command, fault, bands) for fault, bands in FAULTS]
         results = [r.result() for r in runs]
     failed = False

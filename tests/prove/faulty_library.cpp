@@ -11,6 +11,10 @@
 //   narrow -0.21, 2 places:            the sentence one character short
 //   decimal wide "0.55", 2 places:     "zero and 56 / 100"
 //   decimal narrow "-0.63", 2 places:  a null handle
+// "once" spoils two calls once each, as a fault of the environment might:
+// the process's first wide call of 0.34 with 2 places, and its first
+// decimal wide call of "0.34" with 2 places, give the sentence of 0.33, the
+// amount checked just before it, and every later call is right.
 // Otherwise it is one of Faults below: one word or digit of the real
 // sentence replaced, in one place, through the double exports, the decimal
 // ones or all four.
@@ -28,6 +32,7 @@
 #define FAULTY_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -124,6 +129,9 @@ static_assert(NoneLonger(), "every fault fits the block it spoils");
 // a check that names a fault wrongly fails.
 const Fault Unknown{nullptr, EveryPlaces, nullptr, nullptr, false};
 
+// The calls spoiled once; it changes no text of the real sentence.
+const Fault Once{"once", EveryPlaces, nullptr, nullptr, false};
+
 // How many digits follow the point of an amount text.
 template <typename Unit>
 UINT Decimals(const Unit *text) {
@@ -139,6 +147,7 @@ const Fault *ChosenFault() {
   static const Fault *const chosen = []() -> const Fault * {
     const char *name = std::getenv("PROVE_FAULT");
     if (name == nullptr || *name == 0) return nullptr;
+    if (std::strcmp(Once.name, name) == 0) return &Once;
     for (const Fault &fault : Faults)
       if (std::strcmp(fault.name, name) == 0) return &fault;
     return &Unknown;
@@ -163,7 +172,9 @@ Unit *Find(Unit *at, const char *from) {
 // text.
 template <typename Unit>
 HGLOBAL Apply(HGLOBAL block, const Fault &fault, Reader reader, UINT places, UINT decimals = 0) {
-  if (block == nullptr || (fault.places != EveryPlaces && fault.places != places)) return block;
+  if (block == nullptr || &fault == &Once ||
+      (fault.places != EveryPlaces && fault.places != places))
+    return block;
   if (fault.reader != Reader::Both && fault.reader != reader) return block;
   if (fault.fewerDecimals && (reader != Reader::Decimal || decimals >= places)) return block;
   if (&fault == &Unknown) {
@@ -204,6 +215,10 @@ HGLOBAL Spoil(HGLOBAL block, int at, Unit unit) {
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
                                                            UINT reserved) {
   static const auto real = Real<roriravedev_translate_function>("TranslateNumberToWordsUnicode");
+  // The calls of 0.34 with 2 places that this process has made.
+  static std::atomic<unsigned> onceCalls{0};
+  if (ChosenFault() == &Once && places == 2 && value == 0.34 && onceCalls++ == 0)
+    return real(0.33, places, reserved);
   if (const Fault *fault = ChosenFault())
     return Apply<char16_t>(real(value, places, reserved), *fault, Reader::Double, places);
   if (places == 2 && value == -0.07) return nullptr;
@@ -227,6 +242,11 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWordsUnicode(const roriravedev_ut
   static const auto real =
       Real<roriravedev_decimal_unicode_function>("TranslateDecimalToWordsUnicode");
   const auto *text = reinterpret_cast<const char16_t *>(amount);
+  // The calls of "0.34" with 2 places that this process has made.
+  static std::atomic<unsigned> onceCalls{0};
+  if (ChosenFault() == &Once && places == 2 && text != nullptr && std::u16string(text) == u"0.34" &&
+      onceCalls++ == 0)
+    return real(reinterpret_cast<const roriravedev_utf16 *>(u"0.33"), places, reserved);
   if (const Fault *fault = ChosenFault())
     return Apply<char16_t>(real(amount, places, reserved), *fault, Reader::Decimal, places,
                            text != nullptr ? Decimals(text) : 0);

@@ -6,8 +6,12 @@
 
 #include "amount_text.h"
 #include "band_amounts.h"
+#include "double_bits.h"
 
 namespace roriravedev::prove {
+
+using test::Bits;
+
 namespace {
 
 std::string Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -70,6 +74,22 @@ std::string Amount(const Plan &plan, const Difference &d) {
   return Format("%.17g (%a) with %s (%s)", d.value, d.value, places.c_str(), where.c_str());
 }
 
+// "4 calls differ, 4 repeat on all 3 re-calls"; the calls alone when none differ.
+std::string CallsDiffering(const Tally &tally) {
+  std::string text = Differing(tally.callsDiffering, "call");
+  if (tally.callsDiffering != 0)
+    text += Format(", %" PRIu64 " %s on all %u re-calls", tally.callsRepeating,
+                   tally.callsRepeating == 1 ? "repeats" : "repeat", Recalls);
+  return text;
+}
+
+// "3 of 3 re-calls", with "it did not repeat" when none gave it again.
+std::string Repeated(const Difference &d) {
+  const unsigned repeats = Repeats(d);
+  return Format("%u of %u re-calls%s", repeats, static_cast<unsigned>(d.again.size()),
+                repeats == 0 ? ": it did not repeat" : "");
+}
+
 std::string JsonText(const std::string &text) {
   std::string quoted = "\"";
   for (char c : text) {
@@ -103,9 +123,8 @@ std::string ProgressLine(std::uint64_t done, std::uint64_t total, double seconds
 void PrintSummary(std::FILE *out, const Plan &plan, const Tally &tally, const RunFacts &facts) {
   std::fprintf(out, "prove: %s, %s; %s, %s; %.1f s (%s, %s, %u %s, %s amounts/s)\n",
                Counted(tally.amounts, "amount").c_str(), Counted(tally.calls, "call").c_str(),
-               Differing(tally.amountsDiffering, "amount").c_str(),
-               Differing(tally.callsDiffering, "call").c_str(), facts.seconds,
-               facts.build.c_str(), facts.library.c_str(), facts.jobs, facts.workers,
+               Differing(tally.amountsDiffering, "amount").c_str(), CallsDiffering(tally).c_str(),
+               facts.seconds, facts.build.c_str(), facts.library.c_str(), facts.jobs, facts.workers,
                Rate(PerSecond(tally.amounts, facts.seconds)).c_str());
   for (std::size_t b = 0; b < tally.byBand.size(); ++b)
     if (tally.byBand[b].amountsDiffering != 0)
@@ -115,10 +134,18 @@ void PrintSummary(std::FILE *out, const Plan &plan, const Tally &tally, const Ru
                    plan.bands[b].name.c_str());
   if (tally.first.empty()) return;
   std::fprintf(out, "prove: the first %s:\n", Counted(tally.first.size(), "difference").c_str());
-  for (const Difference &d : tally.first)
+  for (const Difference &d : tally.first) {
     std::fprintf(out, "  %s: %s, %s\n    expected: %s\n    got:      %s\n",
                  plan.bands[d.band].name.c_str(), Amount(plan, d).c_str(), CheckName(d.check),
                  d.expected.c_str(), d.got.c_str());
+    // Whole parts of 16 to 39 digits are given as text alone.
+    if (ThroughDoubles(plan.bands[d.band].kind))
+      std::fprintf(out, "    bits:     0x%016" PRIX64 "\n", Bits(d.value));
+    if (d.check == Check::Amount) continue;
+    std::fprintf(out, "    handle:   0x%" PRIX64 "\n", d.handle);
+    for (const std::string &again : d.again) std::fprintf(out, "    again:    %s\n", again.c_str());
+    std::fprintf(out, "    repeated: %s\n", Repeated(d).c_str());
+  }
 }
 
 bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &tally,
@@ -132,10 +159,11 @@ bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &ta
   std::fprintf(file,
                "  \"amounts\": %" PRIu64 ",\n  \"calls\": %" PRIu64
                ",\n  \"amounts_differing\": %" PRIu64 ",\n  \"calls_differing\": %" PRIu64
+               ",\n  \"calls_repeating\": %" PRIu64
                ",\n  \"seconds\": %.3f,\n  \"amounts_per_second\": %.0f,\n"
                "  \"calls_per_second\": %.0f,\n",
                tally.amounts, tally.calls, tally.amountsDiffering, tally.callsDiffering,
-               facts.seconds, PerSecond(tally.amounts, facts.seconds),
+               tally.callsRepeating, facts.seconds, PerSecond(tally.amounts, facts.seconds),
                PerSecond(tally.calls, facts.seconds));
   std::fprintf(file, "  \"bands\": [");
   for (std::size_t b = 0; b < plan.bands.size(); ++b) {
@@ -151,12 +179,20 @@ bool WriteJsonSummary(const std::string &path, const Plan &plan, const Tally &ta
   std::fprintf(file, "\n  ],\n  \"first_differences\": [");
   for (std::size_t i = 0; i < tally.first.size(); ++i) {
     const Difference &d = tally.first[i];
-    std::fprintf(file,
-                 "%s\n    {\"band\": %s, \"check\": \"%s\", \"amount\": %s, \"expected\": %s, "
-                 "\"got\": %s}",
+    std::fprintf(file, "%s\n    {\"band\": %s, \"check\": \"%s\", \"amount\": %s",
                  i ? "," : "", JsonText(plan.bands[d.band].name).c_str(), CheckName(d.check),
-                 JsonText(Amount(plan, d)).c_str(), JsonText(d.expected).c_str(),
+                 JsonText(Amount(plan, d)).c_str());
+    if (ThroughDoubles(plan.bands[d.band].kind))
+      std::fprintf(file, ", \"bits\": \"0x%016" PRIX64 "\"", Bits(d.value));
+    std::fprintf(file, ", \"expected\": %s, \"got\": %s", JsonText(d.expected).c_str(),
                  JsonText(d.got).c_str());
+    if (d.check != Check::Amount) {
+      std::fprintf(file, ", \"handle\": \"0x%" PRIX64 "\", \"again\": [", d.handle);
+      for (std::size_t a = 0; a < d.again.size(); ++a)
+        std::fprintf(file, "%s%s", a ? ", " : "", JsonText(d.again[a]).c_str());
+      std::fprintf(file, "], \"repeats\": %u", Repeats(d));
+    }
+    std::fprintf(file, "}");
   }
   std::fprintf(file, "\n  ]\n}\n");
   return std::fclose(file) == 0;

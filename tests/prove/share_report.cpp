@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstring>
+#include <vector>
 
 #include "double_bits.h"
 
@@ -12,21 +13,30 @@ using test::FromBits;
 
 namespace {
 
+// The line cut at its tabs.
+std::vector<std::string> Fields(const std::string &line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
 bool ReadDifference(const std::string &line, Difference &difference) {
-  const std::size_t first = line.find('\t');
-  const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-  if (second == std::string::npos) return false;
-  std::uint64_t band, item, bits;
+  std::vector<std::string> fields = Fields(line);
+  if (fields.size() < 3) return false;
+  std::uint64_t band, item, bits, handle;
   unsigned check, places;
   int end = 0;
-  if (std::sscanf(line.substr(0, first).c_str(),
-                  "difference %" SCNu64 " %" SCNu64 " %u %" SCNx64 " %u%n", &band, &item, &check,
-                  &bits, &places, &end) != 5 ||
-      static_cast<std::size_t>(end) != first)
+  if (std::sscanf(fields[0].c_str(),
+                  "difference %" SCNu64 " %" SCNu64 " %u %" SCNx64 " %u %" SCNx64 "%n", &band,
+                  &item, &check, &bits, &places, &handle, &end) != 6 ||
+      static_cast<std::size_t>(end) != fields[0].size())
     return false;
   difference = Difference{static_cast<std::size_t>(band), item, static_cast<Check>(check),
-                          FromBits(bits), places, line.substr(first + 1, second - first - 1),
-                          line.substr(second + 1)};
+                          FromBits(bits), places, std::move(fields[1]), std::move(fields[2]),
+                          handle, std::vector<std::string>(fields.begin() + 3, fields.end())};
   return true;
 }
 
@@ -44,7 +54,7 @@ std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
       reader.tally.first.push_back(std::move(difference));
     return 0;
   }
-  std::uint64_t band, callsDiffering;
+  std::uint64_t band, callsDiffering, callsRepeating;
   BandCounts counts;
   if (std::sscanf(line.c_str(), "band %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64,
                   &band, &counts.amounts, &counts.calls, &counts.amountsDiffering,
@@ -52,12 +62,13 @@ std::uint64_t ReadLine(ShareReader &reader, const std::string &line) {
     AddBandCounts(reader.tally, static_cast<std::size_t>(band), counts);
     return 0;
   }
-  if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64, &amounts,
-                  &calls, &differing, &callsDiffering) == 4) {
+  if (std::sscanf(line.c_str(), "done %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64 " %" SCNu64,
+                  &amounts, &calls, &differing, &callsDiffering, &callsRepeating) == 5) {
     reader.tally.amounts = amounts;
     reader.tally.calls = calls;
     reader.tally.amountsDiffering = differing;
     reader.tally.callsDiffering = callsDiffering;
+    reader.tally.callsRepeating = callsRepeating;
     reader.done = true;
     return 0;
   }
@@ -74,11 +85,14 @@ int RunShare(const Plan &plan, unsigned index, unsigned count, std::FILE *out) {
     std::fprintf(out, "progress %" PRIu64 "\n", tally.amounts);
     std::fflush(out);
   }
-  for (const Difference &d : tally.first)
-    std::fprintf(out, "difference %" PRIu64 " %" PRIu64 " %u %" PRIx64 " %u\t%s\t%s\n",
+  for (const Difference &d : tally.first) {
+    std::fprintf(out, "difference %" PRIu64 " %" PRIu64 " %u %" PRIx64 " %u %" PRIx64 "\t%s\t%s",
                  static_cast<std::uint64_t>(d.band), d.item, static_cast<unsigned>(d.check),
-                 Bits(d.value), static_cast<unsigned>(d.places), d.expected.c_str(),
+                 Bits(d.value), static_cast<unsigned>(d.places), d.handle, d.expected.c_str(),
                  d.got.c_str());
+    for (const std::string &again : d.again) std::fprintf(out, "\t%s", again.c_str());
+    std::fprintf(out, "\n");
+  }
   for (std::size_t band = 0; band < tally.byBand.size(); ++band) {
     const BandCounts &counts = tally.byBand[band];
     if (counts.amounts != 0)
@@ -86,8 +100,9 @@ int RunShare(const Plan &plan, unsigned index, unsigned count, std::FILE *out) {
                    static_cast<std::uint64_t>(band), counts.amounts, counts.calls,
                    counts.amountsDiffering, counts.callsDiffering);
   }
-  std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n", tally.amounts,
-               tally.calls, tally.amountsDiffering, tally.callsDiffering);
+  std::fprintf(out, "done %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n",
+               tally.amounts, tally.calls, tally.amountsDiffering, tally.callsDiffering,
+               tally.callsRepeating);
   std::fflush(out);
   return 0;
 }

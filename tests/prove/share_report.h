@@ -1,11 +1,13 @@
 // How a worker process tells its parent what it checked: one line at a time
 // on its standard output.
 //   progress AMOUNTS                 after every chunk, the amounts so far
-//   difference BAND ITEM CHECK BITS PLACES\tEXPECTED\tGOT
-//                                    one of its earliest differences
+//   difference BAND ITEM CHECK BITS PLACES HANDLE\tEXPECTED\tGOT[\tAGAIN]...
+//                                    one of its earliest differences, with
+//                                    what each re-call gave (BITS and
+//                                    HANDLE in hexadecimal)
 //   band BAND AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING
 //                                    what it checked of a band
-//   done AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING
+//   done AMOUNTS CALLS AMOUNTS_DIFFERING CALLS_DIFFERING CALLS_REPEATING
 //                                    at the end
 // A share is every chunk whose number leaves `index` over when divided by
 // the count of shares.
