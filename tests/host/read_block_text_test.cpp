@@ -6,21 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "block_text.h"
 #include "read_block_text.h"
 
 namespace roriravedev::host {
 namespace {
 
-roriravedev_block BlockOf(const void *bytes, std::size_t size) {
-  roriravedev_block block = GlobalAlloc(RORIRAVEDEV_GMEM_MOVEABLE | RORIRAVEDEV_GMEM_ZEROINIT, size);
-  std::memcpy(GlobalLock(block), bytes, size);
-  GlobalUnlock(block);
-  return block;
-}
-
 // The text read from the block, which is then freed.
 BlockRead Read(const void *bytes, std::size_t size, TextWidth width, std::string &text) {
-  roriravedev_block block = BlockOf(bytes, size);
+  roriravedev_block block = test::BlockOf(bytes, size);
   const BlockRead read = ReadBlockText(block, width, text);
   EXPECT_EQ(GlobalFlags(block) & RORIRAVEDEV_GMEM_LOCKCOUNT, 0u) << "left locked";
   GlobalFree(block);

@@ -1,10 +1,18 @@
 #include "block_text.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include "read_block_text.h"
 
 namespace roriravedev::test {
+
+roriravedev_block BlockOf(const void *bytes, std::size_t size) {
+  roriravedev_block block = GlobalAlloc(RORIRAVEDEV_GMEM_MOVEABLE | RORIRAVEDEV_GMEM_ZEROINIT, size);
+  std::memcpy(GlobalLock(block), bytes, size);
+  GlobalUnlock(block);
+  return block;
+}
 namespace {
 
 // The block's text of Units within its size, then GlobalFree, when the block

@@ -4,12 +4,16 @@
 #ifndef RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 #define RORIRAVEDEV_TESTS_BLOCK_TEXT_H
 
+#include <cstddef>
 #include <string>
 
 #include "library_exports.h"
 #include "roriravedev.h"
 
 namespace roriravedev::test {
+
+// A new unlocked block holding `size` bytes, as an export hands one over.
+roriravedev_block BlockOf(const void *bytes, std::size_t size);
 
 // The block's UTF-16 text up to its terminator, as ASCII (a unit outside
 // ASCII becomes '?'), read through

@@ -13,22 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "block_text.h"
 #include "library_under_test.h"
 #include "spell_run.h"
 
 namespace spell {
 namespace {
 
-roriravedev_block BlockOf(const void *bytes, std::size_t size) {
-  roriravedev_block block = GlobalAlloc(RORIRAVEDEV_GMEM_MOVEABLE | RORIRAVEDEV_GMEM_ZEROINIT, size);
-  std::memcpy(GlobalLock(block), bytes, size);
-  GlobalUnlock(block);
-  return block;
-}
-
 roriravedev_block AccentedBlock() {
   const roriravedev_utf16 accented[] = {'s', 'e', 'v', 'e', 'n', 't', 0x00E9, 'e', 'n', 0};
-  return BlockOf(accented, sizeof accented);
+  return roriravedev::test::BlockOf(accented, sizeof accented);
 }
 
 roriravedev_block RORIRAVEDEV_CALL FaultyExport(double value, roriravedev_uint places,
