@@ -11,9 +11,10 @@
  *
  * Build it from the folder of the unpacked package. On Windows the program
  * goes into bin\, beside roriravedev.dll, which it needs to start:
- *   mingw-w64: i686-w64-mingw32-gcc examples/c/amount.c -Iinclude -Llib -lroriravedev -o bin/amount.exe
- *   MSVC:      cl examples\c\amount.c /Iinclude lib\roriravedev.lib /Febin\amount.exe
- * (x86_64-w64-mingw32-gcc, or MSVC's x64 tools, with the win64 package.)
+ *   win64, mingw-w64: x86_64-w64-mingw32-gcc examples/c/amount.c -Iinclude -Llib -lroriravedev -o bin/amount.exe
+ *   win32, mingw-w64: i686-w64-mingw32-gcc examples/c/amount.c -Iinclude -Llib -lroriravedev -o bin/amount.exe
+ *   MSVC:             cl examples\c\amount.c /Iinclude lib\roriravedev.lib /Febin\amount.exe
+ * (MSVC's x64 tools with the win64 package, its x86 tools with the win32 one.)
  * On Linux the run path leads the program to lib/libroriravedev.so.1:
  *   Linux:     cc examples/c/amount.c -Iinclude -Llib -lroriravedev -Wl,-rpath,"$PWD/lib" -o amount
  */

@@ -8,8 +8,9 @@
  *
  * Build it from the folder of the unpacked package, into bin\ beside the DLL
  * (LoadLibrary looks first in the program's own folder):
- *   mingw-w64: i686-w64-mingw32-gcc examples/c/ordinal.c -o bin/ordinal.exe
- *   MSVC:      cl examples\c\ordinal.c /Febin\ordinal.exe
+ *   win64, mingw-w64: x86_64-w64-mingw32-gcc examples/c/ordinal.c -o bin/ordinal.exe
+ *   win32, mingw-w64: i686-w64-mingw32-gcc examples/c/ordinal.c -o bin/ordinal.exe
+ *   MSVC:             cl examples\c\ordinal.c /Febin\ordinal.exe
  */
 #include <math.h>
 #include <stdio.h>

@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""Checks that the host authors' README quotes the example files as they
-stand: each block after <!-- example: PATH --> is the file PATH (relative to
-the README's folder) byte for byte, and every file of the examples folder is
-quoted; each block after <!-- excerpt: PATH --> is a run of whole lines of
-that file, as it stands. The files are what the host tests build and run.
+"""Checks that the host authors' README shows the example files as they
+stand, and that its links lead somewhere:
+- each block after <!-- example: PATH --> is the file PATH (relative to the
+  README's folder) byte for byte;
+- each block after <!-- excerpt: PATH --> is a run of whole lines of that
+  file, as it stands;
+- each line of a block after <!-- commands: PATH --> is a command that
+  PATH's comment gives (the host tests run the commands of the comments);
+- every file of the examples folder is linked or quoted;
+- every relative link names a file or folder beside the README, and every
+  link to #ANCHOR a heading of the README.
+The files are what the host tests build and run.
 
 check_readme_examples.py README EXAMPLES_DIR [--update]
 
@@ -38,6 +45,40 @@ def blocks(text, kind):
         yield marker.group(1), block.group(2) if block else None
 
 
+def heading_anchors(text):
+    """The anchors of the README's headings, as the usual Markdown
+    renderers make them: lower case, punctuation dropped, spaces as hyphens,
+    -1, -2... after a repeated one. Headings inside code blocks are none."""
+    anchors, seen = set(), {}
+    for heading in re.findall(r"^#{1,6} (.+)$", re.sub(r"^```.*?^```", "", text, flags=re.M | re.S),
+                              re.M):
+        anchor = re.sub(r"[^\w\- ]", "", heading.strip().lower()).replace(" ", "-")
+        count = seen.get(anchor, 0)
+        seen[anchor] = count + 1
+        anchors.add(anchor if count == 0 else f"{anchor}-{count}")
+    return anchors
+
+
+def link_problems(text, root):
+    """The links of the README that lead nowhere."""
+    problems = []
+    anchors = heading_anchors(text)
+    prose = re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
+    for target in re.findall(r"\]\(([^)\s]+)\)", prose):
+        if target.startswith("#"):
+            if target[1:] not in anchors:
+                problems.append(f"the link {target} names no heading")
+        elif "://" not in target and not os.path.exists(os.path.join(root, target)):
+            problems.append(f"the link {target} names no file")
+    return problems
+
+
+def linked(text):
+    """The relative paths that the README links to."""
+    prose = re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
+    return {os.path.normpath(target) for target in re.findall(r"\]\(([^)#\s]+)\)", prose)}
+
+
 def main():
     readme, examples = sys.argv[1], sys.argv[2]
     root = os.path.dirname(os.path.abspath(examples))
@@ -48,7 +89,8 @@ def main():
     problems = []
     quoted = set()
     for kind, path, block in ([("example",) + found for found in blocks(text, "example")] +
-                              [("excerpt",) + found for found in blocks(text, "excerpt")]):
+                              [("excerpt",) + found for found in blocks(text, "excerpt")] +
+                              [("commands",) + found for found in blocks(text, "commands")]):
         full = os.path.join(root, path)
         if block is None:
             problems.append(f"{path}: no code block after its {kind} marker")
@@ -62,13 +104,18 @@ def main():
             if whole != block:
                 problems.append(f"{path}: the README's copy differs from the file")
             quoted.add(os.path.normpath(path))
-        elif "\n" + block not in "\n" + whole:
+        elif kind == "excerpt" and "\n" + block not in "\n" + whole:
             problems.append(f"{path}: the README's excerpt is not a run of its lines")
+        elif kind == "commands":
+            problems += [f"{path}: its comment does not give the README's command {line!r}"
+                         for line in block.splitlines() if line.strip() and line not in whole]
+    shown = quoted | linked(text)
     for folder, _, files in os.walk(examples):
         for name in files:
             path = os.path.relpath(os.path.join(folder, name), root)
-            if os.path.normpath(path) not in quoted:
-                problems.append(f"{path}: not quoted in {os.path.basename(readme)}")
+            if os.path.normpath(path) not in shown:
+                problems.append(f"{path}: neither linked nor quoted in {os.path.basename(readme)}")
+    problems += link_problems(text, os.path.dirname(os.path.abspath(readme)))
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

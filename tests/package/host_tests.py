@@ -2,7 +2,8 @@
 """Builds and runs the host programs of examples/ as the unpacked package
 holds them, each with the commands that its own comment gives, run in a
 copy of the package's folder: what we tell hosts to write and type is what
-was run. README-hosts.md quotes the same files (check_readme_examples.py).
+was run. README-hosts.md links the same files and shows their commands
+(check_readme_examples.py).
 
 Each host program spells the amounts of host_amounts.txt given on its
 command line and prints, for each, the sentence of the ANSI export and then
@@ -16,7 +17,8 @@ host_tests.py HOST --package DIR --work DIR [options] [-- RUNNER...]
 
 HOST is one of:
   windows-c   examples/c/amount.c (--example amount) or ordinal.c, built by
-              the mingw-w64 command of its comment with --compiler in place
+              the mingw-w64 command of its comment for the width of
+              --compiler (its -dumpmachine), with --compiler in place
               of the command's compiler and, for amount.c, with
               --import-library roriravedev.lib in place of -lroriravedev
               when given; run from bin/ through RUNNER (wine). With
@@ -104,7 +106,7 @@ def command_in(path, start):
     """The command on the line of PATH's comment that begins with START:
     from START to the end of that line."""
     with open(path, encoding="utf-8") as file:
-        found = re.search(r"^[ */'{]*(?:[\w -]+: +)?(" + re.escape(start) + r".*)$",
+        found = re.search(r"^[ */'{]*(?:[\w ,-]+: +)?(" + re.escape(start) + r".*)$",
                           file.read(), re.M)
     if not found:
         raise Failure(f"{path} gives no command beginning with {start!r}")
@@ -329,9 +331,11 @@ def windows_c(args):
     if args.readme_command:
         command = readme_commands(args)
     else:
+        # The command of the comment for the package's width.
         source = os.path.join("examples", "c", args.example + ".c")
-        command = command_in(os.path.join(root, source), "i686-w64-mingw32-gcc ")
-        command = command.replace("i686-w64-mingw32-gcc ", f"{args.compiler} {STRICT_C} ", 1)
+        named = run([args.compiler, "-dumpmachine"]).stdout.strip() + "-gcc "
+        command = command_in(os.path.join(root, source), named)
+        command = command.replace(named, f"{args.compiler} {STRICT_C} ", 1)
     if args.link_dll:
         # The trap: GNU ld, pointed at bin/, finds no import library there,
         # links the DLL itself and takes the module name of its export

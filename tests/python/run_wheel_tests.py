@@ -3,10 +3,12 @@
 environment with pip, offline, and runs the package's tests (wheel/) there
 with pytest: the environment sees the system's site-packages, where
 Debian's pytest is, and the tests import the package that pip installed.
-Run by the Python that made the wheel (Debian's).
+Then the Python lines that the README shows, run there by
+readme_doctest.py. Run by the Python that made the wheel (Debian's).
 
 run_wheel_tests.py --wheel WHEEL --tests DIR --work DIR --version X.Y.Z
     --stand-in LIBRARY --stand-in-version V --amounts host_amounts.txt
+    --readme README
 
 The tests are given, in the environment: RORIRAVEDEV_TEST_VERSION (the
 wheel's version), RORIRAVEDEV_TEST_STAND_IN (a library without memory) and
@@ -24,7 +26,7 @@ import sys
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--wheel", "--tests", "--work", "--version", "--stand-in",
-                   "--stand-in-version", "--amounts"):
+                   "--stand-in-version", "--amounts", "--readme"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
@@ -57,9 +59,13 @@ def main():
     # tests' folder on the path: `import roriravedev` finds the installed
     # package alone. No cache is written into the source tree.
     tests = os.path.abspath(args.tests)
-    return subprocess.run([python, "-P", "-m", "pytest", "-q", "-p", "no:cacheprovider",
-                           "--import-mode=importlib", "--rootdir", tests, tests],
-                          env=environment, cwd=venv).returncode
+    tests_status = subprocess.run([python, "-P", "-m", "pytest", "-q", "-p", "no:cacheprovider",
+                                   "--import-mode=importlib", "--rootdir", tests, tests],
+                                  env=environment, cwd=venv).returncode
+    readme_status = subprocess.run(
+        [python, "-P", os.path.join(os.path.dirname(os.path.abspath(__file__)), "readme_doctest.py"),
+         os.path.abspath(args.readme)], env=environment, cwd=venv).returncode
+    return tests_status or readme_status
 
 
 if __name__ == "__main__":
