@@ -65,6 +65,10 @@ missing_packages() {
         # package.
         command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
         command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+        # The README's install into /usr/local, run in a mount namespace of
+        # the test's own.
+        command -v unshare >/dev/null || missing+=(util-linux)
+        command -v mount >/dev/null || missing+=(mount)
         ;;
     esac
     case "$preset" in

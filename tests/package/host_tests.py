@@ -33,6 +33,13 @@ HOST is one of:
               place of i686-w64-mingw32. --objdump reads what each program
               imports.
   linux-c     examples/c/amount.c, built by the Linux command of its comment.
+  linux-system  the README's shell block that installs the library into
+              /usr/local and runs ldconfig, its lines run in order (without
+              sudo; with --compiler for cc) in a mount namespace of the
+              test's own (--unshare), where those folders are fresh and /etc
+              is overlaid: amount.c, built with no run path, finds the
+              library only after ldconfig. The machine's folders and loader
+              cache must be as they were; --readelf reads the run path.
   cmake-cxx   examples/cpp, built with CMake through find_package; with
               --toolchain, cross-built for Windows (linked with -static, or
               with --shared-runtime not) and run where the build put it,
@@ -393,6 +400,124 @@ def linux_c(args):
     check_spelling([os.path.join(root, "amount")], None, env=without_library_path())
 
 
+# The folders that the README's install writes into, each a fresh tmpfs in
+# the test's mount namespace; and the loader's cache. ldconfig writes the new
+# cache beside the old one and renames it into place, which a file mounted
+# over the old one would refuse, so there the whole of /etc is overlaid by a
+# layer in the work folder, which takes what ldconfig writes.
+SYSTEM_FOLDERS = ("/usr/local/lib", "/usr/local/include")
+LOADER_CACHE = "/etc/ld.so.cache"
+
+
+def install_block(args):
+    """The lines of the package README's shell block that runs ldconfig,
+    with a leading sudo dropped (the test is root, or root of its own user
+    namespace)."""
+    with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
+        blocks = re.findall(r"^```sh\n(.*?)^```", file.read(), re.M | re.S)
+    for block in blocks:
+        lines = [re.sub(r"^sudo ", "", line) for line in block.splitlines() if line.strip()]
+        if any(re.match(r"ldconfig\b", line) for line in lines):
+            return lines
+    raise Failure("the README shows no shell block that runs ldconfig")
+
+
+def linux_system(args):
+    """The README's install into the system folders, run in a mount
+    namespace of the test's own, so that the machine's folders and loader
+    cache stay as they were: the program that the block builds, with no run
+    path, finds the library through the cache that ldconfig made."""
+    package_copy(args)
+    with open(LOADER_CACHE, "rb") as file:
+        cache = file.read()
+    folders = {folder: sorted(os.listdir(folder)) for folder in SYSTEM_FOLDERS}
+    # As root, a mount namespace; otherwise, in a user namespace too.
+    namespace = [args.unshare, "--mount", "--propagation", "private"]
+    if os.geteuid() != 0:
+        namespace.insert(2, "--map-root-user")
+    inside = [sys.executable, os.path.abspath(__file__), "linux-system",
+              "--package", args.package, "--work", args.work, "--compiler", args.compiler,
+              "--readelf", args.readelf, "--mount", args.mount,
+              "--in-namespace", os.readlink("/proc/self/ns/mnt")]
+    result = subprocess.run(namespace + inside, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise Failure(f"in a mount namespace of its own ({' '.join(namespace)}), the install "
+                      f"failed with {result.returncode}:\n{result.stdout}{result.stderr}")
+    with open(LOADER_CACHE, "rb") as file:
+        if file.read() != cache:
+            raise Failure(f"the machine's {LOADER_CACHE} changed")
+    for folder, names in folders.items():
+        if sorted(os.listdir(folder)) != names:
+            raise Failure(f"the machine's {folder} changed: {names} -> {os.listdir(folder)}")
+    # The cache that ldconfig wrote, in the overlay's layer, is the one that
+    # lists the library.
+    with open(os.path.join(args.work, "etc-layer", "upper", "ld.so.cache"), "rb") as file:
+        if b"libroriravedev.so.1" not in file.read():
+            raise Failure("the loader cache that ldconfig wrote does not list libroriravedev.so.1")
+
+
+def private_system_folders(args, outside):
+    """Inside the test's namespace, not the machine's: fresh system folders,
+    and /etc overlaid by a layer in the work folder."""
+    if os.readlink("/proc/self/ns/mnt") == outside:
+        raise Failure("not in a mount namespace of its own: the system folders are the machine's")
+    for folder in SYSTEM_FOLDERS:
+        run([args.mount, "-t", "tmpfs", "tmpfs", folder])
+        if os.listdir(folder):
+            raise Failure(f"{folder} is not a fresh tmpfs")
+    layer = os.path.join(args.work, "etc-layer")
+    os.makedirs(os.path.join(layer, "upper"))
+    os.makedirs(os.path.join(layer, "work"))
+    run([args.mount, "-t", "overlay", "overlay", "-o",
+         f"lowerdir=/etc,upperdir={layer}/upper,workdir={layer}/work", "/etc"])
+
+
+def linux_system_inside(args):
+    """Runs the README's install block line by line in the package's folder,
+    building with --compiler and the warnings that fail a build. Before
+    ldconfig, the program that the block builds cannot load the library;
+    after it, it spells, with no library path and no run path."""
+    private_system_folders(args, args.in_namespace)
+    root = os.path.join(args.work, "package")
+    lines = install_block(args)
+    builds = [line for line in lines if line.startswith("cc ")]
+    if len(builds) != 1:
+        raise Failure(f"the install block builds with {len(builds)} cc lines, not one")
+    build = builds[0].replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
+    program = os.path.join(root, re.search(r"-o (\S+)", build).group(1))
+    for line in lines:
+        if re.match(r"ldconfig\b", line):
+            shell(build, root)
+            check_not_found(program)
+            shell(line, root)
+        elif line.startswith("cc "):
+            shell(build, root)
+            check_no_run_path(args, program)
+        elif line.startswith("./"):
+            check_spelling([os.path.join(root, line.split()[0])], None, cwd=root,
+                           env=without_library_path())
+        else:
+            shell(line, root)
+
+
+def check_not_found(program):
+    """Before ldconfig, the loader does not find the library in
+    /usr/local/lib."""
+    result = subprocess.run([program, "1"], capture_output=True, text=True,
+                            env=without_library_path())
+    if (result.returncode == 0 or "error while loading shared libraries: libroriravedev.so.1"
+            not in result.stderr):
+        raise Failure(f"before ldconfig, {program} exited with {result.returncode} "
+                      f"({result.stderr!r}): it should not find the library")
+
+
+def check_no_run_path(args, program):
+    """The program needs the library and names no folder to find it in."""
+    dynamic = run([args.readelf, "-d", program]).stdout
+    if "(RPATH)" in dynamic or "(RUNPATH)" in dynamic or "[libroriravedev.so.1]" not in dynamic:
+        raise Failure(f"{program} has a run path or does not need libroriravedev.so.1:\n{dynamic}")
+
+
 EMBEDDING_PROJECT = """cmake_minimum_required(VERSION 3.25)
 project(embedding LANGUAGES C CXX)
 include(FetchContent)
@@ -732,6 +857,7 @@ def csharp_windows_form(args, root, classes):
 HOSTS = {
     "windows-c": windows_c,
     "linux-c": linux_c,
+    "linux-system": linux_system,
     "cmake-cxx": cmake_cxx,
     "cmake-c-own-entry": cmake_c_own_entry,
     "pkg-config-cxx": pkg_config_cxx,
@@ -772,15 +898,26 @@ def main():
     parser.add_argument("--fpc", default="fpc")
     parser.add_argument("--mcs", default="mcs")
     parser.add_argument("--mono", default="mono")
+    parser.add_argument("--readelf", default="readelf")
+    parser.add_argument("--unshare", default="unshare")
+    parser.add_argument("--mount", default="mount")
+    # The mount namespace outside, given to the run of linux-system inside
+    # its own namespace, which works in the folder that the run outside
+    # made.
+    parser.add_argument("--in-namespace", help=argparse.SUPPRESS)
     args = parser.parse_args(argv)
     args.runner = runner
     args.work = os.path.abspath(args.work)
     args.package = os.path.abspath(args.package)
     args.examples = os.path.abspath(args.examples or os.path.join(args.package, "examples"))
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(args.work)
+    host = HOSTS[args.host]
+    if args.in_namespace:
+        host = linux_system_inside
+    else:
+        shutil.rmtree(args.work, ignore_errors=True)
+        os.makedirs(args.work)
     try:
-        HOSTS[args.host](args)
+        host(args)
     except Failure as failure:
         print(f"{args.host}: {failure}", file=sys.stderr)
         return 1
