@@ -41,7 +41,8 @@ HOST is one of:
               library only after ldconfig. The machine's folders and loader
               cache must be as they were; --readelf reads the run path.
   cmake-cxx   examples/cpp, built with CMake through find_package; with
-              --toolchain, cross-built for Windows (linked with -static, or
+              --toolchain NAME, the toolchain file of the package's
+              examples/cpp, cross-built for Windows (linked with -static, or
               with --shared-runtime not) and run where the build put it,
               beside the DLL, through RUNNER; with --embed SOURCE, built
               with roriravedev's source tree added to the host's build, and
@@ -575,7 +576,8 @@ def cmake_cxx(args):
     configure = [args.cmake, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                  "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"]
     if args.toolchain:
-        configure += ["-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain]
+        # The toolchain file that the package's examples give.
+        configure += ["-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.examples, "cpp", args.toolchain)]
         # The toolchain's own runtime is linked in, unless the test is of
         # its DLLs.
         if not args.shared_runtime:

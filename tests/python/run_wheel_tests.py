@@ -4,7 +4,7 @@ environment with pip, offline, and runs the package's tests (wheel/) there
 with pytest: the environment sees the system's site-packages, where
 Debian's pytest is, and the tests import the package that pip installed.
 Then the Python lines that the README shows, run there by
-readme_doctest.py. Run by the Python that made the wheel (Debian's).
+readme_doctest.py; the README must show the pip command of this wheel. Run by the Python that made the wheel (Debian's).
 
 run_wheel_tests.py --wheel WHEEL --tests DIR --work DIR --version X.Y.Z
     --stand-in LIBRARY --stand-in-version V --amounts host_amounts.txt
@@ -29,6 +29,13 @@ def main():
                    "--stand-in-version", "--amounts", "--readme"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
+
+    # The README shows the command that installs this wheel.
+    with open(args.readme, encoding="utf-8") as file:
+        shown = f"pip install {os.path.basename(args.wheel)}"
+        if shown not in file.read():
+            print(f"{args.readme} does not show {shown!r}", file=sys.stderr)
+            return 1
 
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("RORIRAVEDEV_LIBRARY", "LD_LIBRARY_PATH", "PYTHONPATH")
