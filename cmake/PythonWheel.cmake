@@ -78,4 +78,9 @@ add_custom_command(
   COMMENT "The Python wheel roriravedev-${PROJECT_VERSION}-py3-none-${RORIRAVEDEV_WHEEL_PLATFORM}"
   VERBATIM)
 add_custom_target(python_wheel ALL DEPENDS ${RORIRAVEDEV_WHEEL})
+# The wheel's command depends on the stripped library, which another
+# target's command makes; a Makefile build brings that command into this
+# target as well, so without this order the two could strip and link the
+# same files at once in a parallel build.
+add_dependencies(python_wheel shipped_binaries)
 add_dependencies(shipped_files python_wheel)
