@@ -20,6 +20,9 @@ struct Worker {
   std::thread thread;
 };
 
+// How often a worker's start is tried.
+constexpr unsigned StartAttempts = 3;
+
 std::wstring Widen(const std::string &text) { return std::wstring(text.begin(), text.end()); }
 
 // Starts the worker for share `index` of `count` with its standard output
@@ -43,9 +46,11 @@ bool Start(Worker &worker, const std::wstring &program, const std::vector<std::s
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   const BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &startup, &worker.process);
+  const DWORD error = GetLastError();
   CloseHandle(writeEnd);
   if (!started) {
     CloseHandle(readEnd);
+    SetLastError(error);  // CreateProcess's, for the caller's message
     return false;
   }
   worker.output = readEnd;
@@ -69,9 +74,18 @@ bool RunWorkers(const Plan &plan, unsigned jobs, const std::vector<std::string> 
   unsigned started = 0;
   for (; started < jobs; ++started) {
     Worker &worker = workers[started];
-    if (!Start(worker, program, shareArguments, started, jobs)) {
-      std::fprintf(stderr, "prove: cannot start worker %u (error %lu)\n", started,
-                   GetLastError());
+    // Under Wine, CreateProcess now and then fails with
+    // ERROR_INTERNAL_ERROR while many programs start at once; a worker
+    // that does not start is tried again, twice, before the run gives up.
+    bool running = false;
+    DWORD error = 0;
+    for (unsigned attempt = 0; attempt < StartAttempts && !running; ++attempt) {
+      if (attempt > 0) Sleep(100 * attempt);
+      running = Start(worker, program, shareArguments, started, jobs);
+      if (!running) error = GetLastError();
+    }
+    if (!running) {
+      std::fprintf(stderr, "prove: cannot start worker %u (error %lu)\n", started, error);
       ok = false;
       break;
     }
