@@ -45,13 +45,17 @@ def blocks(text, kind):
         yield marker.group(1), block.group(2) if block else None
 
 
+def prose(text):
+    """The README without its code blocks."""
+    return re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
+
+
 def heading_anchors(text):
     """The anchors of the README's headings, as the usual Markdown
     renderers make them: lower case, punctuation dropped, spaces as hyphens,
     -1, -2... after a repeated one. Headings inside code blocks are none."""
     anchors, seen = set(), {}
-    for heading in re.findall(r"^#{1,6} (.+)$", re.sub(r"^```.*?^```", "", text, flags=re.M | re.S),
-                              re.M):
+    for heading in re.findall(r"^#{1,6} (.+)$", prose(text), re.M):
         anchor = re.sub(r"[^\w\- ]", "", heading.strip().lower()).replace(" ", "-")
         count = seen.get(anchor, 0)
         seen[anchor] = count + 1
@@ -63,8 +67,7 @@ def link_problems(text, root):
     """The links of the README that lead nowhere."""
     problems = []
     anchors = heading_anchors(text)
-    prose = re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
-    for target in re.findall(r"\]\(([^)\s]+)\)", prose):
+    for target in re.findall(r"\]\(([^)\s]+)\)", prose(text)):
         if target.startswith("#"):
             if target[1:] not in anchors:
                 problems.append(f"the link {target} names no heading")
@@ -75,8 +78,8 @@ def link_problems(text, root):
 
 def linked(text):
     """The relative paths that the README links to."""
-    prose = re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
-    return {os.path.normpath(target) for target in re.findall(r"\]\(([^)#\s]+)\)", prose)}
+    return {os.path.normpath(target)
+            for target in re.findall(r"\]\(([^)#\s]+)\)", prose(text))}
 
 
 def main():
