@@ -28,6 +28,10 @@ void CutDigitsIntoGroups(const Unit *first, const Unit *last, SentenceParts &par
   parts.groupCount = groups;
 }
 
+// Reads no unit past the one that decides a refusal: the 40th significant
+// whole digit, the first digit other than 0 past the places, or the first
+// unit that cannot belong. So a host's unterminated text is read only as
+// far as it is an amount, and no count grows with the text's length.
 template <typename Unit>
 bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
   const Unit *p = text;
@@ -36,24 +40,25 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
   bool anyDigit = false;
   while (*p == Unit('0')) ++p, anyDigit = true;
   const Unit *const wholeFirst = p;
-  while (IsDigit(*p)) ++p;
+  for (std::uint32_t count = 0; IsDigit(*p); ++p) {
+    if (++count > MaxWholeDigits) return false;
+  }
   const Unit *const wholeLast = p;
-  if (static_cast<std::size_t>(wholeLast - wholeFirst) > MaxWholeDigits) return false;
   anyDigit |= wholeLast != wholeFirst;
 
   parts.places = places;
   parts.zeroFraction = true;
   for (char16_t &digit : parts.fractionDigits) digit = u'0';
   if (*p == Unit('.')) {
-    for (std::uint32_t k = 0; IsDigit(*++p); ++k) {
+    ++p;
+    for (std::uint32_t k = 0; k < places && IsDigit(*p); ++k, ++p) {
       anyDigit = true;
-      if (k < places) {
-        parts.fractionDigits[k] = static_cast<char16_t>(u'0' + DigitOf(*p));
-        parts.zeroFraction &= *p == Unit('0');
-      } else if (*p != Unit('0')) {
-        return false;  // a digit past the places: the library chooses no rounding
-      }
+      parts.fractionDigits[k] = static_cast<char16_t>(u'0' + DigitOf(*p));
+      parts.zeroFraction &= *p == Unit('0');
     }
+    // Past the places only zeros; any other digit is refused where it
+    // stands: the library chooses no rounding.
+    while (*p == Unit('0')) ++p, anyDigit = true;
   }
   if (*p != Unit(0) || !anyDigit) return false;
 

@@ -20,8 +20,10 @@ constexpr std::uint32_t MaxWholeDigits = 3 * MaxGroups;
 // number after it, of which those past `places` must all be "0". The
 // fraction digits are padded with "0" on the right; a negative amount that
 // is not zero is "negative". False, with `parts` unspecified, for anything
-// else; reading stops at the first unit that cannot belong to an amount,
-// and never goes past the terminator.
+// else. Reading stops at the unit where the text becomes refused (the
+// first that cannot belong to an amount, the 40th significant digit before
+// the point, the first digit other than 0 past `places`) and never goes
+// past the terminator.
 bool ReadDecimalAmount(const char *text, std::uint32_t places, SentenceParts &parts);
 bool ReadDecimalAmount(const char16_t *text, std::uint32_t places, SentenceParts &parts);
 

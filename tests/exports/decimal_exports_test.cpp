@@ -12,6 +12,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "guarded_page.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
@@ -52,22 +53,28 @@ struct Answer {
   int errnoAfter;        // errno after the call (on Windows never touched)
 };
 
-Answer Narrow(const Call &call) {
+Answer Narrow(const char *text, roriravedev_uint places, roriravedev_uint reserved) {
   SetHostError();
-  roriravedev_block block = host::DecimalNarrowExport()(call.text.c_str(), call.places, call.reserved);
+  roriravedev_block block = host::DecimalNarrowExport()(text, places, reserved);
   Answer answer{"", ErrorValue(), errno};
   answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Narrow);
   return answer;
 }
 
-Answer Wide(const Call &call) {
-  const std::u16string text(call.text.begin(), call.text.end());
+Answer Wide(const char16_t *text, roriravedev_uint places, roriravedev_uint reserved) {
   SetHostError();
   roriravedev_block block = host::DecimalWideExport()(
-      reinterpret_cast<const roriravedev_utf16 *>(text.c_str()), call.places, call.reserved);
+      reinterpret_cast<const roriravedev_utf16 *>(text), places, reserved);
   Answer answer{"", ErrorValue(), errno};
   answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Wide);
   return answer;
+}
+
+Answer Narrow(const Call &call) { return Narrow(call.text.c_str(), call.places, call.reserved); }
+
+Answer Wide(const Call &call) {
+  const std::u16string text(call.text.begin(), call.text.end());
+  return Wide(text.c_str(), call.places, call.reserved);
 }
 
 void ExpectAnswer(const Answer &answer, const char *sentence, const Call &call,
@@ -141,6 +148,37 @@ TEST(DecimalExports, TenMegabyteTexts) {
   // Ten million digits before the point, or a non-zero digit at the end.
   ExpectAnswer(Narrow({std::string(10'000'000, '9'), 0, 0}), Refused, {"9...", 0, 0}, "narrow");
   ExpectAnswer(Wide({"1." + zeros + "1", 2, 0}), Refused, {"1.0...1", 2, 0}, "wide");
+}
+
+// Texts whose last unit lies right before a page that cannot be read: a
+// read past it ends the program. Those refused end at the unit where they
+// become refused, where the call must stop; the others end at their
+// terminator.
+const DecimalCase AtTheEndOfAPage[] = {
+    {{std::string(40, '1'), 2, 0}, Refused},  // the 40th significant digit
+    {{"-000" + std::string(40, '9'), 0, 0}, Refused},
+    {{"1.505", 2, 0}, Refused},  // the first digit other than 0 past the places
+    {{"1.5000007", 2, 0}, Refused},
+    {{"0.00000000001", 10, 0}, Refused},
+    {{".5", 0, 0}, Refused},
+    {{"12x", 2, 0}, Refused},  // the first unit that cannot belong
+    {{"1.2.", 2, 0}, Refused},
+    {{"+-", 2, 0}, Refused},
+    {{"1e", 2, 0}, Refused},
+    {{" ", 2, 0}, Refused},
+    {{std::string("1234.56\0", 8), 2, 0}, "one thousand two hundred thirty-four and 56 / 100"},
+    {{std::string("-00.5000\0", 9), 1, 0}, "negative zero and 5 / 10"},
+    {{"1" + std::string(38, '0') + std::string(1, '\0'), 0, 0}, "one hundred zillion"},
+};
+
+TEST(DecimalExports, ReadNoFurtherThanWhereTheTextIsRefused) {
+  for (const DecimalCase &c : AtTheEndOfAPage) {
+    const Call &call = c.call;
+    ExpectAnswer(Narrow(BeforeUnreadablePage(call.text), call.places, 0), c.sentence, call,
+                 "narrow");
+    const std::u16string wide(call.text.begin(), call.text.end());
+    ExpectAnswer(Wide(BeforeUnreadablePage(wide), call.places, 0), c.sentence, call, "wide");
+  }
 }
 
 // The decimal text of k with p decimals ("-12.05" for k = -1205, p = 2).
