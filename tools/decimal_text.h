@@ -8,6 +8,7 @@
 #define RORIRAVEDEV_TOOLS_DECIMAL_TEXT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "roriravedev.h"
@@ -19,20 +20,29 @@ namespace spell {
 constexpr std::size_t MaxWholeDigits = 39;
 constexpr roriravedev_uint MaxDecimalPlaces = 10;
 
-// What a text holds, as the decimal exports read it.
-struct DecimalText {
-  // The text is an amount: an optional "+" or "-", then the ASCII digits
-  // "0" to "9" with at most one ".", at least one digit in all, and
-  // nothing else.
-  bool amount = false;
-  // Of an amount: the digits before the point, leading zeros not counted,
-  // and the position after the point of the last digit that is not 0 (0
-  // when there is none), which places must reach.
-  std::size_t wholeDigits = 0;
-  std::size_t decimals = 0;
+// Places that take every decimal: for reading an amount whose places are
+// not known, or not ones that the library takes.
+constexpr std::size_t AnyPlaces = SIZE_MAX;
+
+// What a text is, as the decimal exports read it for some places: from its
+// start, up to the character where it becomes refused, as the library
+// stops there too.
+enum class DecimalVerdict {
+  Amount,           // an optional "+" or "-", then the ASCII digits "0" to
+                    // "9" with at most one ".", at least one digit in all,
+                    // and nothing else
+  NotAnAmount,      // a character that cannot belong, or no digit at all
+  TooManyDigits,    // a 40th digit before the point, leading zeros not counted
+  DigitPastPlaces,  // a digit other than 0 past the places
 };
 
-DecimalText ReadDecimalText(std::string_view text);
+struct DecimalText {
+  DecimalVerdict verdict = DecimalVerdict::NotAnAmount;
+  // Of DigitPastPlaces: that digit's position after the point.
+  std::size_t refusedDecimal = 0;
+};
+
+DecimalText ReadDecimalText(std::string_view text, std::size_t places);
 
 }  // namespace spell
 

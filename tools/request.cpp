@@ -23,12 +23,17 @@ Problem ReadRequest(AmountReading reading, std::string_view amount, const std::s
     if (!ReadAmount(amount, request.amount)) return Problem::NotANumber;
     return placesRead ? Problem::None : Problem::BadPlaces;
   }
-  const DecimalText decimal = ReadDecimalText(amount);
-  if (!decimal.amount) return Problem::NotAnAmount;
-  if (decimal.wholeDigits > MaxWholeDigits) return Problem::TooManyDigits;
+  // Places that the library does not take are told after the amount's own
+  // faults, which are then found as if any decimals were taken.
+  const bool placesTaken = placesRead && request.places <= MaxDecimalPlaces;
+  switch (ReadDecimalText(amount, placesTaken ? request.places : AnyPlaces).verdict) {
+    case DecimalVerdict::NotAnAmount: return Problem::NotAnAmount;
+    case DecimalVerdict::TooManyDigits: return Problem::TooManyDigits;
+    case DecimalVerdict::DigitPastPlaces: return Problem::TooManyDecimals;
+    case DecimalVerdict::Amount: break;
+  }
   if (!placesRead) return Problem::BadPlaces;
   if (request.places > MaxDecimalPlaces) return Problem::PlacesAbove10;
-  if (decimal.decimals > request.places) return Problem::TooManyDecimals;
   return Problem::None;
 }
 
@@ -47,8 +52,8 @@ std::string ProblemText(Problem problem, const Request &request) {
     case Problem::TooManyDigits: return "more than " + Counted(MaxWholeDigits, "digit");
     case Problem::PlacesAbove10: return "places above " + std::to_string(MaxDecimalPlaces);
     case Problem::TooManyDecimals:
-      return Counted(ReadDecimalText(request.text).decimals, "decimal") + " for " +
-             Counted(request.places, "place");
+      return Counted(ReadDecimalText(request.text, request.places).refusedDecimal, "decimal") +
+             " for " + Counted(request.places, "place");
     case Problem::None:
     case Problem::Blank: break;
   }

@@ -53,9 +53,10 @@ bool IsPlacesProblem(Problem problem);
 
 // A line of standard input, without its newline: "AMOUNT [PLACES]", fields
 // separated by spaces or tabs, one "\r" at its end ignored. The first
-// problem found: the line's, then the amount's, then the places', then
-// those of the amount for its places. The request holds what could be
-// read.
+// problem found: the line's, then the amount's (read as the library reads
+// it, up to where it becomes refused for its places: for any places when
+// they are not ones that the library takes), then the places'. The
+// request holds what could be read.
 Problem ReadLineRequest(std::string_view line, AmountReading reading, Request &request);
 
 // AMOUNT and, when given, PLACES from the command line, spaces and tabs

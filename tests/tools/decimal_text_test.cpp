@@ -18,63 +18,81 @@
 namespace spell {
 namespace {
 
+constexpr DecimalVerdict Amount = DecimalVerdict::Amount;
+constexpr DecimalVerdict NotAnAmount = DecimalVerdict::NotAnAmount;
+constexpr DecimalVerdict TooManyDigits = DecimalVerdict::TooManyDigits;
+constexpr DecimalVerdict PastPlaces = DecimalVerdict::DigitPastPlaces;
+
 struct TextRow {
   std::string text;
-  bool amount;
-  std::size_t wholeDigits;
-  std::size_t decimals;
+  std::size_t places;
+  DecimalVerdict verdict;
+  std::size_t refusedDecimal;  // of PastPlaces
 };
 
 const std::string Nines39(39, '9');
 
 const TextRow TextRows[] = {
-    {"0", true, 0, 0},
-    {"12", true, 2, 0},
-    {"12.", true, 2, 0},
-    {".5", true, 0, 1},
-    {"0012.50", true, 2, 1},
-    {"+7", true, 1, 0},
-    {"-0.00", true, 0, 0},
-    {"-.5", true, 0, 1},
-    {"1.505", true, 1, 3},
-    {"1.50500", true, 1, 3},
-    {"0.0000000001", true, 0, 10},
-    {"100.001000", true, 3, 3},
-    {Nines39, true, 39, 0},
-    {"000" + Nines39 + ".990", true, 39, 2},
-    {"-1" + std::string(39, '0'), true, 40, 0},
-    {"0." + std::string(5000, '0') + "7", true, 0, 5001},
+    {"0", 0, Amount, 0},
+    {"12", 0, Amount, 0},
+    {"12.", 0, Amount, 0},
+    {".5", 1, Amount, 0},
+    {"0012.50", 1, Amount, 0},
+    {"+7", 0, Amount, 0},
+    {"-0.00", 0, Amount, 0},
+    {"-.5", 10, Amount, 0},
+    {"1.505", 3, Amount, 0},
+    {"1.50500", 3, Amount, 0},
+    {"0.0000000001", 10, Amount, 0},
+    {"100.001000", AnyPlaces, Amount, 0},
+    {Nines39, 0, Amount, 0},
+    {"000" + Nines39 + ".990", 2, Amount, 0},
+    {"0." + std::string(5000, '0') + "7", AnyPlaces, Amount, 0},
+    // Refused where the text becomes refused, whatever follows: the first
+    // digit other than 0 past the places, the 40th significant digit.
+    {"1.505", 2, PastPlaces, 3},
+    {"1.50500", 2, PastPlaces, 3},
+    {"1.5050007", 2, PastPlaces, 3},
+    {"1.505x", 2, PastPlaces, 3},
+    {"1.505.", 2, PastPlaces, 3},
+    {"1.5", 0, PastPlaces, 1},
+    {"1.0000007", 2, PastPlaces, 7},
+    {"0." + std::string(5000, '0') + "7", 10, PastPlaces, 5001},
+    {"-1" + std::string(39, '0'), 2, TooManyDigits, 0},
+    {"1" + std::string(39, '0') + ".5x", 2, TooManyDigits, 0},
+    {"1" + std::string(39, '0') + "x", 2, TooManyDigits, 0},
+    {"1.505x", 3, NotAnAmount, 0},
     // Not amounts: no digit, a second point or sign, anything outside the
     // grammar, spaces, and look-alikes outside ASCII (in UTF-8).
-    {"", false, 0, 0},
-    {".", false, 0, 0},
-    {"-", false, 0, 0},
-    {"+.", false, 0, 0},
-    {"1.2.3", false, 0, 0},
-    {"+-1", false, 0, 0},
-    {"--1", false, 0, 0},
-    {"1-", false, 0, 0},
-    {" 12", false, 0, 0},
-    {"12 ", false, 0, 0},
-    {"1e3", false, 0, 0},
-    {"1,234.56", false, 0, 0},
-    {"0x10", false, 0, 0},
-    {"inf", false, 0, 0},
-    {"nan", false, 0, 0},
-    {"1_000", false, 0, 0},
-    {std::string("12\0", 3), false, 0, 0},
-    {"\xEF\xBC\x91\xEF\xBC\x92", false, 0, 0},  // fullwidth digits
-    {"\xE2\x88\x92" "5", false, 0, 0},          // the minus sign
-    {"5\xC2\xB2", false, 0, 0},                 // a superscript two
+    {"", 2, NotAnAmount, 0},
+    {".", 2, NotAnAmount, 0},
+    {"-", 2, NotAnAmount, 0},
+    {"+.", 2, NotAnAmount, 0},
+    {"1.2.3", 2, NotAnAmount, 0},
+    {"+-1", 2, NotAnAmount, 0},
+    {"--1", 2, NotAnAmount, 0},
+    {"1-", 2, NotAnAmount, 0},
+    {" 12", 2, NotAnAmount, 0},
+    {"12 ", 2, NotAnAmount, 0},
+    {"1e3", 2, NotAnAmount, 0},
+    {"1,234.56", 2, NotAnAmount, 0},
+    {"0x10", 2, NotAnAmount, 0},
+    {"inf", 2, NotAnAmount, 0},
+    {"nan", 2, NotAnAmount, 0},
+    {"1_000", 2, NotAnAmount, 0},
+    {std::string("12\0", 3), 2, NotAnAmount, 0},
+    {"\xEF\xBC\x91\xEF\xBC\x92", 2, NotAnAmount, 0},  // fullwidth digits
+    {"\xE2\x88\x92" "5", 2, NotAnAmount, 0},          // the minus sign
+    {"5\xC2\xB2", 2, NotAnAmount, 0},                 // a superscript two
 };
 
-TEST(ReadDecimalText, WhatTheTextHolds) {
+TEST(ReadDecimalText, WhatTheTextIsForItsPlaces) {
   for (const TextRow &row : TextRows) {
-    const DecimalText read = ReadDecimalText(row.text);
-    EXPECT_EQ(read.amount, row.amount) << '"' << row.text << '"';
-    if (!row.amount) continue;
-    EXPECT_EQ(read.wholeDigits, row.wholeDigits) << row.text;
-    EXPECT_EQ(read.decimals, row.decimals) << row.text;
+    const DecimalText read = ReadDecimalText(row.text, row.places);
+    EXPECT_EQ(read.verdict, row.verdict) << '"' << row.text << "\" places " << row.places;
+    if (row.verdict == PastPlaces) {
+      EXPECT_EQ(read.refusedDecimal, row.refusedDecimal) << row.text;
+    }
   }
 }
 
@@ -93,6 +111,11 @@ const RequestRow RequestRows[] = {
     {Nines39 + ".0000000001 10", ""},
     {"1.505 2", "3 decimals for 2 places"},
     {"1.505", "3 decimals for 2 places"},
+    {"1.5050007 2", "3 decimals for 2 places"},
+    {"1.505x 2", "3 decimals for 2 places"},
+    {"1.505x 3", "not an amount"},
+    {"1.505x 11", "not an amount"},
+    {"1.505x x", "not an amount"},
     {"1.5 0", "1 decimal for 0 places"},
     {"1.25 1", "2 decimals for 1 place"},
     {"0.00000000001 10", "11 decimals for 10 places"},
@@ -183,9 +206,8 @@ TEST(ReadDecimalText, AgreesWithTheLibraryOnGeneratedTexts) {
   for (std::size_t i = 0; i < count && wrong < 10; ++i) {
     const std::string text = texts.Next();
     const auto places = static_cast<roriravedev_uint>(i % 13);
-    const DecimalText read = ReadDecimalText(text);
-    const bool expected = read.amount && read.wholeDigits <= MaxWholeDigits &&
-                          places <= MaxDecimalPlaces && read.decimals <= places;
+    const bool expected = places <= MaxDecimalPlaces &&
+                          ReadDecimalText(text, places).verdict == DecimalVerdict::Amount;
     const std::u16string wideText = Utf16Of(text);
     const roriravedev_block blocks[] = {
         narrow(text.c_str(), places, 0),
