@@ -33,13 +33,15 @@
  *   double 0x1.47ae147ae147ap-8 (just below 0.005) with 2 places gives
  *   "zero and 01 / 100".
  * - The words are exactly the amount's for an amount of p decimals (p at
- *   most places) whose value times 10^places, not 10^p, is below 2^51, and
- *   for a whole amount below 2^53 with any places, each passed as the
- *   double nearest to it. Past that bound the double arithmetic shows:
- *   264267.78 with 10 places gives "two hundred sixty-four thousand two
- *   hundred sixty-seven and 7800000001 / 10000000000", where 2 places give
- *   "... and 78 / 100"; an amount may come back as a neighbour. A whole
- *   double spells its exact digits below 2^62, from there the digits of
+ *   most places) whose magnitude times 10^places, not 10^p, is below 2^51,
+ *   and for a whole amount of magnitude below 2^53 with any places, each
+ *   passed as the double nearest to it. Past that bound the double
+ *   arithmetic shows: 264267.78 with 10 places gives "two hundred
+ *   sixty-four thousand two hundred sixty-seven and 7800000001 /
+ *   10000000000", and -264267.78 the same after "negative ", where 2
+ *   places give "... and 78 / 100"; an amount may come back as a
+ *   neighbour. A whole double spells its exact digits while its magnitude
+ *   is below 2^62, from there the digits of
  *   that arithmetic; from 10^39 on the groups above the thirteenth are
  *   dropped, and the double nearest 10^39, though below 10^39, leaves a 1
  *   above its thirteenth group to that arithmetic, which is dropped too.
@@ -144,7 +146,10 @@
  *   but those past places must all be zeros ("1.500" with 2 places is 1.50;
  *   "1.505" is refused: the library never chooses a rounding for money,
  *   the host rounds the figures it prints by its own rule and passes those).
- *   Reading stops at the first character that cannot belong to an amount.
+ *   Reading stops at the character where the text becomes refused (the
+ *   first that cannot belong to an amount, the 40th digit before the
+ *   point, leading zeros not counted, the first digit other than 0 past
+ *   places) and reads nothing after it.
  * - places: 0 to 10; unlike the double exports, a count above 10 is
  *   refused. reserved: must be 0 (kept free for options).
  * - The sentence has the double exports' grammar, from the digits: the
