@@ -287,11 +287,18 @@ def readme_commands(args):
 def check_cannot_start(args, program, why):
     """A Windows program that lacks a DLL that it imports cannot start:
     under Wine, with its messages off, it only exits with 53, as the README
-    says."""
-    result = subprocess.run(args.runner + [program, "1"], cwd=os.path.dirname(program),
-                            capture_output=True)
-    if result.returncode != 53:
-        raise Failure(f"{program} {why} exited with {result.returncode}, not 53")
+    says. Wine itself now and then fails to start a program while many
+    start at once (status 1, no output), so a start is tried three times."""
+    statuses = []
+    for _ in range(3):
+        result = subprocess.run(args.runner + [program, "1"], cwd=os.path.dirname(program),
+                                capture_output=True)
+        if result.returncode == 53:
+            return
+        statuses.append(result.returncode)
+        if result.returncode != 1 or result.stdout:
+            break
+    raise Failure(f"{program} {why} exited with {', then '.join(map(str, statuses))}, not 53")
 
 
 def check_needs_library(args, program):
