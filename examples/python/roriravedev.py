@@ -256,14 +256,23 @@ def _refusal(text, places):
         return (f"it has {digits} digits before the point, leading zeros not counted; "
                 f"at most {MAX_WHOLE_DIGITS}")
     if fraction[places:].strip("0"):
-        return (f"it has digits other than 0 past {places} decimal places: round it first, "
-                "by your own rule (Decimal.quantize)")
+        return _past_places(places)
     return None
 
 
-def _refused(text, places, reason):
-    shown = text if len(text) <= 60 else text[:40] + "..."
-    return ValueError(f"roriravedev refused the amount {shown!r} with {places} places: {reason}")
+def _past_places(places):
+    return (f"it has digits other than 0 past {places} decimal places: round it first, "
+            "by your own rule (Decimal.quantize)")
+
+
+def _refused(amount, places, reason):
+    """The ValueError of amount (a text, or a Decimal) refused with places;
+    a long one is shown by its start."""
+    text = str(amount)
+    shown = repr(text if len(text) <= 60 else text[:40] + "...")
+    if isinstance(amount, Decimal):
+        shown = f"Decimal({shown})"
+    return ValueError(f"roriravedev refused the amount {shown} with {places} places: {reason}")
 
 
 def _too_long(shown):
@@ -271,17 +280,29 @@ def _too_long(shown):
                       f"{MAX_WHOLE_DIGITS} digits before the point")
 
 
-def _amount_text(amount):
-    """The decimal exports' text of a Decimal, an int or a str: a Decimal as
-    format(amount, "f"), since str(Decimal) can give "1E+3", which the
-    library refuses; an int as its digits; a str as it is."""
+def _amount_text(amount, places):
+    """The decimal exports' text of a Decimal, an int or a str, for places
+    from 0 to 10: a Decimal in fixed point, decided from its digits and
+    exponent, since str(Decimal) can give "1E+3", which the library
+    refuses, and format(amount, "f") would write out all the zeros of a
+    huge exponent; an int as its digits; a str as it is."""
     if isinstance(amount, Decimal):
         if not amount.is_finite():
             raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
-        # Refused before format() writes out a huge exponent's zeros.
-        if not amount.is_zero() and amount.adjusted() >= MAX_WHOLE_DIGITS:
+        if amount.is_zero():
+            return "-0" if amount.is_signed() else "0"
+        if amount.adjusted() >= MAX_WHOLE_DIGITS:
             raise _too_long(amount)
-        return format(amount, "f")
+        sign, digits, exponent = amount.as_tuple()
+        # Trailing zeros dropped: at most 39 whole digits remain, and a
+        # digit past the places is one other than 0.
+        kept = len(digits)
+        while digits[kept - 1] == 0:
+            kept -= 1
+        exponent += len(digits) - kept
+        if exponent < -places:
+            raise _refused(amount, places, _past_places(places))
+        return format(Decimal((sign, digits[:kept], exponent)), "f")
     if isinstance(amount, int):
         # Refused before str(), which refuses the longest ints itself.
         if abs(amount) >= 10**MAX_WHOLE_DIGITS:
@@ -304,7 +325,9 @@ def words(amount, places=2):
 
     A Decimal, an int or a str goes to TranslateDecimalToWordsUnicode as
     decimal text, which the library reads digit by digit: the words are
-    those of the figures that you print. places: an int from 0 to 10.
+    those of the figures that you print. A Decimal goes in fixed point
+    without its trailing zeros (Decimal("1.500") as "1.5", spelled with 2
+    places as 1.50). places: an int from 0 to 10.
 
     A float goes to TranslateNumberToWordsUnicode, the double export,
     which spells the float's own binary value by the library's rounding,
@@ -316,9 +339,13 @@ def words(amount, places=2):
 
     Raises TypeError for an amount of another type (bool included) or
     places that is not an int (or is a bool); ValueError for a NaN or an
-    infinity, for places out of range, and for a text that the library
-    refuses, with the reason; MemoryError when the library could not
-    allocate the sentence.
+    infinity, for places out of range, for an int or a Decimal of more
+    than 39 digits before the point, for a Decimal with digits other than
+    0 past the places (both told at once from a Decimal's digits and
+    exponent, however large its exponent), and for a text that the library
+    refuses, each with the reason (the library's refusal with its error
+    value); MemoryError only when the library could not allocate the
+    sentence.
     """
     if isinstance(places, bool) or not isinstance(places, int):
         raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
@@ -330,8 +357,7 @@ def words(amount, places=2):
     if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
         raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
                         "pass a Decimal, an int, a str or a float")
-    text = _amount_text(amount)
-    _within(places, MAX_DECIMAL_PLACES)
+    text = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
     if "\0" in text:
         # The library would read up to the NUL and spell what came before.
         raise _refused(text, places, "it holds a NUL")

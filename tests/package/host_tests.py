@@ -779,7 +779,9 @@ def python_values(module_path, environment):
             try:
                 got = module.words(value)
             except ValueError as refused:
-                got = REFUSED if f"error {LINUX_INVALID}" in str(refused) else str(refused)
+                # The module refuses a Decimal of more decimals than the
+                # places itself, before the library.
+                got = REFUSED if "past 2 decimal places" in str(refused) else str(refused)
             if got != exact_path:
                 problems.append(f"words({value!r}): {got!r}, not {exact_path!r}")
     for value, refusal in (("5\x005", ValueError), (1j, TypeError)):

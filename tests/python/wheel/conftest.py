@@ -3,6 +3,7 @@ that run_wheel_tests.py gives them, the examples' table of amounts, and
 other copies of the module, loaded with other libraries."""
 import importlib.util
 import os
+import resource
 import subprocess
 import sys
 
@@ -38,6 +39,23 @@ def stand_in():
     """(the path, the version) of a library whose every call has no memory."""
     return (os.environ["RORIRAVEDEV_TEST_STAND_IN"],
             os.environ["RORIRAVEDEV_TEST_STAND_IN_VERSION"])
+
+
+@pytest.fixture
+def bounded_memory():
+    """This process's address space bounded to 256 MiB above what it holds
+    now, for the test: an amount that the module would write out digit by
+    digit (a Decimal's huge exponent) fails at once with MemoryError
+    instead of taking gigabytes."""
+    with open("/proc/self/status", encoding="ascii") as status:
+        held = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+    soft, hard = resource.getrlimit(resource.RLIMIT_AS)
+    limit = held + 256 * 2**20
+    if hard != resource.RLIM_INFINITY:
+        limit = min(limit, hard)
+    resource.setrlimit(resource.RLIMIT_AS, (limit, hard))
+    yield
+    resource.setrlimit(resource.RLIMIT_AS, (soft, hard))
 
 
 @pytest.fixture

@@ -34,8 +34,14 @@ def test_the_examples_amounts_in_every_form(amount_row):
     amount, double_path, exact_path = amount_row
     for form in exact_forms(amount):
         if exact_path == REFUSED:
-            with pytest.raises(ValueError, match=re.escape(f"(error {roriravedev.ERROR_INVALID})")):
+            with pytest.raises(ValueError) as refusal:
                 roriravedev.words(form)
+            message = str(refusal.value)
+            assert "digits other than 0 past 2 decimal places" in message, message
+            # The library refuses a text, with its error value; the module
+            # refuses a Decimal itself, with none.
+            by_the_library = message.endswith(f"(error {roriravedev.ERROR_INVALID})")
+            assert by_the_library == isinstance(form, str), message
         elif exact_path == NOT_A_NUMBER:
             # Refused by the library, or before it by the module's own check
             # (a Decimal NaN or infinity, a whole part past 39 digits).
@@ -60,6 +66,14 @@ SPELLED = [
     (Decimal("1.500"), 2, "one and 50 / 100"),
     (Decimal("-0"), 2, "zero and xx / 100"),
     (Decimal("1E+3"), 0, "one thousand"),
+    # Told from the digits and the exponent, never written out: trailing
+    # zeros past the places, a zero of any exponent.
+    (Decimal("-12.3400000"), 2, "negative twelve and 34 / 100"),
+    (Decimal("15" + "0" * 10**6 + "E-1000001"), 2, "one and 50 / 100"),
+    (Decimal("1.00000E+5"), 0, "one hundred thousand"),
+    (Decimal("0E-1000000000"), 2, "zero and xx / 100"),
+    (Decimal("-0E-999999999999999999"), 2, "zero and xx / 100"),
+    (Decimal("0E+999999999999999999"), 0, "zero"),
     ("+7.", 2, "seven and xx / 100"),
     (".5", 1, "zero and 5 / 10"),
     (-1234, 2, "negative one thousand two hundred thirty-four and xx / 100"),
@@ -74,7 +88,8 @@ SPELLED = [
 ]
 
 
-@pytest.mark.parametrize("amount, places, sentence", SPELLED, ids=repr)
+@pytest.mark.usefixtures("bounded_memory")
+@pytest.mark.parametrize("amount, places, sentence", SPELLED, ids=lambda value: repr(value)[:40])
 def test_spelled(amount, places, sentence):
     assert roriravedev.words(amount, places) == sentence
 

@@ -1,8 +1,10 @@
 """The texts that the decimal export refuses: ValueError with the reason
 that the module's own check of the same rules finds, and the library's
-error value; that check agrees with the library on every text."""
+error value; that check agrees with the library on every text. The
+Decimals that the module refuses itself, with the reason."""
 import random
 import re
+from decimal import Decimal
 
 import pytest
 
@@ -43,6 +45,28 @@ def test_refused_with_the_reason(text, places, reason):
     assert reason in message
     assert repr(text) in message and f"with {places} places" in message
     assert f"(error {roriravedev.ERROR_INVALID})" in message
+
+
+# (Decimal, places): digits other than 0 past the places, which the module
+# tells from the digits and the exponent, however large, and refuses
+# itself, before any text is written out.
+DECIMALS_PAST_PLACES = [
+    (Decimal("-1234.567"), 2),
+    (Decimal("1.00000000001E+10"), 0),
+    (Decimal("1E-11"), 10),
+    (Decimal("1E-1000000000"), 2),
+    (Decimal("1E-999999999999999999"), 10),
+]
+
+
+@pytest.mark.usefixtures("bounded_memory")
+@pytest.mark.parametrize("amount, places", DECIMALS_PAST_PLACES, ids=repr)
+def test_a_decimal_past_the_places_is_refused_with_the_reason(amount, places):
+    with pytest.raises(ValueError) as refusal:
+        roriravedev.words(amount, places)
+    assert str(refusal.value) == (
+        f"roriravedev refused the amount {amount!r} with {places} places: it has digits other "
+        f"than 0 past {places} decimal places: round it first, by your own rule (Decimal.quantize)")
 
 
 def test_a_nul_is_refused_before_the_library_reads_up_to_it():
