@@ -31,6 +31,7 @@ if(WIN32)
   set(RORIRAVEDEV_PLATFORM_SOURCES)
 else()
   set(RORIRAVEDEV_PLATFORM_SOURCES
+    platform/block_table.cpp
     platform/global_memory.cpp
     platform/code_page.cpp
   )

@@ -21,7 +21,10 @@ HGLOBAL LockedNewBlock(std::size_t bytes, void *&data) {
 
 }  // namespace
 
-HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
+// Both with the global memory calls inlined (on Linux, the library's own),
+// as they are too small to be worth a call but too large for the inliner to
+// take them into every caller unbidden.
+__attribute__((flatten)) HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
   void *data;
   HGLOBAL block = LockedNewBlock((length + 1) * sizeof(char16_t), data);
   if (block == nullptr) return nullptr;
@@ -30,7 +33,8 @@ HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
   return block;
 }
 
-HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes) {
+__attribute__((flatten)) HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length,
+                                                   std::size_t blockBytes) {
   void *data;
   HGLOBAL block = LockedNewBlock(blockBytes, data);
   if (block == nullptr) return nullptr;

@@ -1,11 +1,15 @@
 // Global memory blocks off Windows. A block is one heap allocation: a small
-// header, then the caller's bytes. The handle is the header's address, so it
-// is never the address that GlobalLock gives, as with a moveable block on
-// Windows. Nothing is shared between blocks, so no call takes a lock.
+// header, then the caller's bytes. Its handle is that of the slot it holds
+// in the table of live blocks (block_table.h), never an address, so it is
+// never the address that GlobalLock gives, as with a moveable block on
+// Windows. A handle that is not a live block, a freed one included, gets
+// Windows' failure and errno EINVAL, and nothing is read through it.
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "block_table.h"
 #include "windows_services.h"
 
 namespace {
@@ -15,7 +19,30 @@ struct alignas(16) BlockHeader {
   UINT locks;
 };
 
-BlockHeader *HeaderOf(HGLOBAL block) { return static_cast<BlockHeader *>(block); }
+// A handle that is not a live block, as the calls report it. Out of line,
+// so that the calls keep only their common path, small enough to inline
+// into the library's own calls.
+[[gnu::cold, gnu::noinline]] void RefuseHandle() { errno = EINVAL; }
+
+// A new block at `header` that no slot is left for: freed, and reported as
+// a block that memory could not be found for.
+[[gnu::cold, gnu::noinline]] HGLOBAL RefuseBlock(void *header) {
+  std::free(header);
+  errno = ENOMEM;
+  return nullptr;
+}
+
+// Whether `block` is a live block, and then its header; otherwise errno
+// is EINVAL.
+bool LiveHeader(HGLOBAL block, BlockHeader *&header) {
+  void *data;
+  if (!roriravedev::LiveSlotData(block, data)) {
+    RefuseHandle();
+    return false;
+  }
+  header = static_cast<BlockHeader *>(data);
+  return true;
+}
 
 constexpr UINT SupportedFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
@@ -35,35 +62,48 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
   header->size = bytes;
   header->locks = 0;
   if (flags & GMEM_ZEROINIT) std::memset(header + 1, 0, bytes);
-  return header;
+  HGLOBAL block = roriravedev::ClaimSlot(header);
+  if (block == nullptr) return RefuseBlock(header);
+  return block;
 }
 
+// The lock count stops at GMEM_LOCKCOUNT, as on Windows: a lock then
+// leaves it there.
 LPVOID GlobalLock(HGLOBAL block) {
-  if (block == nullptr) return nullptr;
-  BlockHeader *header = HeaderOf(block);
-  ++header->locks;
+  BlockHeader *header;
+  if (!LiveHeader(block, header)) return nullptr;
+  if (header->locks < GMEM_LOCKCOUNT) ++header->locks;
   return header + 1;
 }
 
 BOOL GlobalUnlock(HGLOBAL block) {
-  if (block == nullptr) return FALSE;
-  BlockHeader *header = HeaderOf(block);
-  if (header->locks == 0) return FALSE;
+  BlockHeader *header;
+  if (!LiveHeader(block, header) || header->locks == 0) return FALSE;
   return --header->locks != 0;
 }
 
+// Freeing the null handle does nothing and succeeds, as on Windows; any
+// other handle that is not a live block is returned, as Windows returns a
+// handle that it could not free.
 HGLOBAL GlobalFree(HGLOBAL block) {
   if (block == nullptr) return nullptr;
-  std::free(HeaderOf(block));
+  void *header = roriravedev::ReleaseSlot(block);
+  if (header == nullptr) {
+    RefuseHandle();
+    return block;
+  }
+  std::free(header);
   return nullptr;
 }
 
-SIZE_T GlobalSize(HGLOBAL block) { return block == nullptr ? 0 : HeaderOf(block)->size; }
+SIZE_T GlobalSize(HGLOBAL block) {
+  BlockHeader *header;
+  return LiveHeader(block, header) ? header->size : 0;
+}
 
 UINT GlobalFlags(HGLOBAL block) {
-  if (block == nullptr) return GMEM_INVALID_HANDLE;
-  const UINT locks = HeaderOf(block)->locks;
-  return locks < GMEM_LOCKCOUNT ? locks : GMEM_LOCKCOUNT;
+  BlockHeader *header;
+  return LiveHeader(block, header) ? header->locks : GMEM_INVALID_HANDLE;
 }
 
 // The same calls under the library's own names, for a host whose program
