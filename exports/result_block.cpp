@@ -5,10 +5,15 @@
 namespace roriravedev {
 namespace {
 
-// A new zero-filled block of `bytes`, locked: its address in `data`. Null,
+// A new block of `bytes`, open for writing: its address in `data`. Null,
 // with nothing left allocated, when it cannot be allocated or locked: an
-// unwritten block would read as the empty text, a wrong sentence.
-HGLOBAL LockedNewBlock(std::size_t bytes, void *&data) {
+// unwritten block would read as the empty text, a wrong sentence. The
+// caller writes the text, ZeroAfter the zeros after it, and CloseNewBlock
+// hands the block over unlocked. On Windows the address of a moveable
+// block is GlobalLock's; off Windows the stand-in gives it with the block,
+// which it has not locked.
+HGLOBAL OpenNewBlock(std::size_t bytes, void *&data) {
+#ifdef _WIN32
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(bytes));
   if (block == nullptr) return nullptr;
   data = GlobalLock(block);
@@ -17,6 +22,27 @@ HGLOBAL LockedNewBlock(std::size_t bytes, void *&data) {
     return nullptr;
   }
   return block;
+#else
+  return NewBlockToFill(static_cast<SIZE_T>(bytes), data);
+#endif
+}
+
+// Every byte of the new block from `written` to `bytes` zero: on Windows
+// GMEM_ZEROINIT made them so; the stand-in's block comes unfilled.
+void ZeroAfter(void *data, std::size_t written, std::size_t bytes) {
+#ifdef _WIN32
+  static_cast<void>(data), static_cast<void>(written), static_cast<void>(bytes);
+#else
+  std::memset(static_cast<char *>(data) + written, 0, bytes - written);
+#endif
+}
+
+void CloseNewBlock(HGLOBAL block) {
+#ifdef _WIN32
+  GlobalUnlock(block);
+#else
+  static_cast<void>(block);
+#endif
 }
 
 }  // namespace
@@ -26,17 +52,19 @@ HGLOBAL LockedNewBlock(std::size_t bytes, void *&data) {
 // take them into every caller unbidden.
 __attribute__((flatten)) HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
   void *data;
-  HGLOBAL block = LockedNewBlock((length + 1) * sizeof(char16_t), data);
+  const std::size_t bytes = (length + 1) * sizeof(char16_t);
+  HGLOBAL block = OpenNewBlock(bytes, data);
   if (block == nullptr) return nullptr;
   std::memcpy(data, text, length * sizeof(char16_t));
-  GlobalUnlock(block);
+  ZeroAfter(data, length * sizeof(char16_t), bytes);
+  CloseNewBlock(block);
   return block;
 }
 
 __attribute__((flatten)) HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length,
                                                    std::size_t blockBytes) {
   void *data;
-  HGLOBAL block = LockedNewBlock(blockBytes, data);
+  HGLOBAL block = OpenNewBlock(blockBytes, data);
   if (block == nullptr) return nullptr;
   // An empty text needs no conversion (a length of 0 would be refused). A
   // conversion that wrote less than the whole text is a failure, never an
@@ -45,11 +73,12 @@ __attribute__((flatten)) HGLOBAL NarrowResultBlock(const char16_t *text, std::si
   if (n > 0 && WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const roriravedev_utf16 *>(text), n,
                                    static_cast<char *>(data), static_cast<int>(blockBytes),
                                    nullptr, nullptr) < n) {
-    GlobalUnlock(block);
+    CloseNewBlock(block);
     GlobalFree(block);
     return nullptr;
   }
-  GlobalUnlock(block);
+  ZeroAfter(data, length, blockBytes);
+  CloseNewBlock(block);
   return block;
 }
 

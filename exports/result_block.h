@@ -1,6 +1,7 @@
 // The global memory block that every export hands to its host: made here,
-// once, for every export. GMEM_MOVEABLE | GMEM_ZEROINIT, returned unlocked;
-// the zero fill is the text's terminator.
+// once, for every export. A moveable block, returned unlocked, every byte
+// after the text zero: on Windows GlobalAlloc's GMEM_ZEROINIT fills it; off
+// Windows the text's terminator and the zeros after it are written here.
 #ifndef RORIRAVEDEV_EXPORTS_RESULT_BLOCK_H
 #define RORIRAVEDEV_EXPORTS_RESULT_BLOCK_H
 

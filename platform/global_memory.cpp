@@ -46,14 +46,11 @@ bool LiveHeader(HGLOBAL block, BlockHeader *&header) {
 
 constexpr UINT SupportedFlags = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
-}  // namespace
-
-extern "C" {
-
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~SupportedFlags) != 0 || bytes == 0 ||
-      bytes > SIZE_MAX - sizeof(BlockHeader))
-    return nullptr;
+// A new moveable block of `bytes` (at least 1), zero-filled when asked,
+// with its slot: its handle, and the address of its bytes in `data`. Null
+// when neither memory nor a slot is left.
+HGLOBAL NewBlock(SIZE_T bytes, bool zeroed, void *&data) {
+  if (bytes == 0 || bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
   // malloc, then zero the caller's bytes: calloc would take glibc's slower
   // path, which bypasses its per-thread cache of small blocks.
   void *raw = std::malloc(sizeof(BlockHeader) + bytes);
@@ -61,10 +58,27 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
   BlockHeader *header = static_cast<BlockHeader *>(raw);
   header->size = bytes;
   header->locks = 0;
-  if (flags & GMEM_ZEROINIT) std::memset(header + 1, 0, bytes);
+  data = header + 1;
+  if (zeroed) std::memset(data, 0, bytes);
   HGLOBAL block = roriravedev::ClaimSlot(header);
   if (block == nullptr) return RefuseBlock(header);
   return block;
+}
+
+}  // namespace
+
+namespace roriravedev {
+
+HGLOBAL NewBlockToFill(SIZE_T bytes, void *&data) { return NewBlock(bytes, false, data); }
+
+}  // namespace roriravedev
+
+extern "C" {
+
+HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if ((flags & GMEM_MOVEABLE) == 0 || (flags & ~SupportedFlags) != 0) return nullptr;
+  void *data;
+  return NewBlock(bytes, (flags & GMEM_ZEROINIT) != 0, data);
 }
 
 // The lock count stops at GMEM_LOCKCOUNT, as on Windows: a lock then

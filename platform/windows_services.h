@@ -29,6 +29,18 @@ typedef BOOL *LPBOOL;
 // unit.
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR narrow,
                         int narrowSize, LPCSTR defaultChar, LPBOOL usedDefaultChar);
+
+namespace roriravedev {
+
+// What the library's own result needs of GlobalAlloc(GMEM_MOVEABLE,
+// bytes) and GlobalLock: the new block and the address of its bytes, in
+// `data`, left unlocked and unfilled, since the library writes every byte.
+// No host holds the handle yet, so the table of live blocks is not asked
+// for it twice more. Null, with nothing allocated, when the block cannot
+// be had.
+HGLOBAL NewBlockToFill(SIZE_T bytes, void *&data);
+
+}  // namespace roriravedev
 #endif
 
 #endif
