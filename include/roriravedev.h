@@ -58,15 +58,14 @@
  * - The result is the handle of a global memory block that the caller owns
  *   from the moment the call returns; the library does nothing more with it
  *   (on Linux its table of live blocks, below, holds the block's slot until
- *   GlobalFree). It is returned unlocked (lock count 0). To read it, GlobalLock it: the
- *   address holds the null-terminated text. Copy the text, GlobalUnlock the
- *   block and release it with GlobalFree.
+ *   GlobalFree). It is returned unlocked (lock count 0). To read it,
+ *   GlobalLock it: the address holds the null-terminated text. Copy the
+ *   text, GlobalUnlock the block and release it with GlobalFree.
  * - A null handle means that the block could not be allocated: memory
  *   pressure, or the system's limit on live movable blocks (65,536 under
  *   Wine; on Linux the library's own, below; a host that keeps that many
- *   blocks unfreed meets it). Nothing
- *   else is reported and no error code is set (the decimal exports say
- *   why, below). A non-null handle always
+ *   blocks unfreed meets it). Nothing else is reported and no error code is
+ *   set (the decimal exports say why, below). A non-null handle always
  *   holds the complete, exact sentence, never a part.
  * - Any number of threads may call at once: the library starts no threads
  *   and takes no locks, and there is nothing to initialise or close. On
@@ -95,8 +94,8 @@
  *   module name ZAREVOROZ.dll: load the file by its own name. The DLL
  *   imports from KERNEL32.dll alone, nothing of a C runtime, so a call
  *   needs no runtime data of the calling thread.
- * - Linux: libroriravedev.so.1 exports the same functions and the global memory
- *   calls that a host needs to read and free the block (GlobalLock,
+ * - Linux: libroriravedev.so.1 exports the same functions and the global
+ *   memory calls that a host needs to read and free the block (GlobalLock,
  *   GlobalUnlock, GlobalFree, GlobalSize, GlobalFlags, with their Windows
  *   meaning for its blocks), declared below; its GlobalAlloc makes only
  *   such blocks: GMEM_MOVEABLE, alone or with GMEM_ZEROINIT, of at least 1
@@ -105,10 +104,10 @@
  *   (2^20) at once in a 64-bit process, 65,536 (2^16) in a 32-bit one; past
  *   that GlobalAlloc returns NULL with errno ENOMEM, as when memory runs
  *   out. A handle is an odd number that names its block's slot, never the
- *   block's address. A value that is not the handle of a live block of the library (a freed
- *   handle, one freed twice, the address that GlobalLock gave, any other
- *   value, NULL included) gets Windows' failure, with errno EINVAL:
- *   GlobalFree returns the value itself, GlobalFlags
+ *   block's address. A value that is not the handle of a live block of the
+ *   library (a freed handle, one freed twice, the address that GlobalLock
+ *   gave, any other value, NULL included) gets Windows' failure, with errno
+ *   EINVAL: GlobalFree returns the value itself, GlobalFlags
  *   RORIRAVEDEV_GMEM_INVALID_HANDLE, GlobalSize 0, GlobalLock NULL,
  *   GlobalUnlock 0; nothing is read through it and nothing is freed. Only
  *   GlobalFree(NULL) succeeds, returning NULL. Of two threads freeing one
@@ -116,22 +115,21 @@
  *   (GlobalUnlock of a block that is not locked returns 0 and leaves it
  *   too). The lock count stops at 255, as on Windows: a lock at 255 leaves
  *   it 255. What the table cannot tell: once a freed handle's slot has been
- *   claimed again a multiple of 32,768 (2^15) times in a 32-bit process,
- *   of 2^43 times in a 64-bit one, the handle is the live block that then
+ *   claimed again a multiple of 32,768 (2^15) times in a 32-bit process, of
+ *   2^43 times in a 64-bit one, the handle is the live block that then
  *   holds the slot, as is any value that equals a live handle. Lock, unlock
  *   and free one block from one thread at a time (two GlobalFree calls
- *   racing excepted). There the header declares no
- *   Windows name (BOOL, UINT, HGLOBAL, WINAPI, GMEM_ and the like), so that
- *   it sits beside any other header: the calls take the roriravedev_ types
- *   below, of the same ABI, and the flags are RORIRAVEDEV_GMEM_ values. On
- *   Windows those names are the <windows.h> types and values themselves,
- *   so that one source builds on both. A host whose program has a
- *   GlobalLock, GlobalFree or the like of its own (a shim of a Windows
- *   port) reads and frees the library's blocks through
- *   RoriravedevGlobalLock, RoriravedevGlobalUnlock, RoriravedevGlobalFree,
- *   RoriravedevGlobalSize and RoriravedevGlobalFlags: exported under those
- *   names on Linux, and on Windows inline calls of kernel32's. The inline
- *   helpers below call them.
+ *   racing excepted). There the header declares no Windows name (BOOL,
+ *   UINT, HGLOBAL, WINAPI, GMEM_ and the like), so that it sits beside any
+ *   other header: the calls take the roriravedev_ types below, of the same
+ *   ABI, and the flags are RORIRAVEDEV_GMEM_ values. On Windows those names
+ *   are the <windows.h> types and values themselves, so that one source
+ *   builds on both. A host whose program has a GlobalLock, GlobalFree or
+ *   the like of its own (a shim of a Windows port) reads and frees the
+ *   library's blocks through RoriravedevGlobalLock,
+ *   RoriravedevGlobalUnlock, RoriravedevGlobalFree, RoriravedevGlobalSize
+ *   and RoriravedevGlobalFlags: exported under those names on Linux, and on
+ *   Windows inline calls of kernel32's. The inline helpers below call them.
  * - roriravedev_words, roriravedev_words_unicode, roriravedev_decimal_words
  *   and roriravedev_decimal_words_unicode, defined below, inline (the
  *   library exports no such function), copy the sentence into the caller's
