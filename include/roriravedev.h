@@ -199,8 +199,8 @@
  * else (the build reads it from these three lines). */
 #define RORIRAVEDEV_VERSION_MAJOR 1
 #define RORIRAVEDEV_VERSION_MINOR 1
-#define RORIRAVEDEV_VERSION_PATCH 0
-/* The same as text, "1.1.0". */
+#define RORIRAVEDEV_VERSION_PATCH 1
+/* The same as text, "1.1.1". */
 #define RORIRAVEDEV_TEXT_OF_(number) #number
 #define RORIRAVEDEV_TEXT_OF(number) RORIRAVEDEV_TEXT_OF_(number)
 #define RORIRAVEDEV_VERSION_STRING                                              \
@@ -303,7 +303,7 @@ typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_decimal_unicode_function
 #define RORIRAVEDEV_ERROR_NO_MEMORY ENOMEM
 #endif
 
-/* The loaded library's version ("1.1.0"), ASCII in static storage: never
+/* The loaded library's version ("1.1.1"), ASCII in static storage: never
  * free it. */
 RORIRAVEDEV_API const char *RORIRAVEDEV_CALL RoriravedevVersion(void);
 
