@@ -156,9 +156,11 @@ def built_files(build_tree):
 
 
 # What may name the export table's module: the list that the DLL is linked
-# with (made in the build tree by cmake/ExportDefinitions.cmake), and the
-# header and the host authors' README, which tell hosts not to load it.
-MAY_NAME_MODULE = (os.path.join("exports", "roriravedev.def"),)
+# with (made by cmake/ExportDefinitions.cmake in the build tree, and in the
+# tree of each host test that builds the library inside a project of its
+# own), and the header and the host authors' README, which tell hosts not
+# to load it.
+MAY_NAME_MODULE = os.path.join("exports", "roriravedev.def")
 DOCUMENTS = (".h", ".md")
 
 
@@ -173,10 +175,9 @@ def check_no_import_library(build_tree, dll):
                          re.escape(stem.encode("utf-16-le")), re.IGNORECASE)
     with open(dll, "rb") as f:
         image = f.read()
-    allowed = {os.path.join(build_tree, path) for path in MAY_NAME_MODULE}
     failures = []
     for path in built_files(build_tree):
-        if path in allowed or path.lower().endswith(DOCUMENTS):
+        if path.endswith(os.sep + MAY_NAME_MODULE) or path.lower().endswith(DOCUMENTS):
             continue
         try:
             with open(path, "rb") as f:
