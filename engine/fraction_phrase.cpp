@@ -60,11 +60,4 @@ void FractionDigits(double fractionValue, std::uint32_t places, char16_t *digits
   }
 }
 
-std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out) {
-  if (fractionValue == 0) return WriteFractionPhrase(nullptr, places, out);
-  char16_t digits[MaxPlaces];
-  FractionDigits(fractionValue, places, digits);
-  return WriteFractionPhrase(digits, places, out);
-}
-
 }  // namespace roriravedev

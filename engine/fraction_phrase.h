@@ -25,9 +25,6 @@ std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, ch
 // a fixed-point conversion writes it.
 void FractionDigits(double fractionValue, std::uint32_t places, char16_t *digits);
 
-// The phrase of a double fraction: its digits, or "x"s for a zero fraction.
-std::size_t BuildFractionPhrase(double fractionValue, std::uint32_t places, char16_t *out);
-
 }  // namespace roriravedev
 
 #endif

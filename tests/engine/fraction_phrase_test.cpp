@@ -12,16 +12,21 @@
 namespace roriravedev {
 namespace {
 
-// The phrase, written into storage of which it may fill no more than its
+// The phrase of a double fraction as the engine makes it: the digits that
+// FractionDigits gives, or the "x"s (no digits) for a zero fraction, written
+// by WriteFractionPhrase into storage of which it may fill no more than its
 // length and one word slot.
 std::string Phrase(double fraction, std::uint32_t places) {
   SCOPED_TRACE(testing::Message() << fraction << " places " << places);
+  char16_t digits[MaxPlaces];
+  if (fraction != 0) FractionDigits(fraction, places, digits);
+  const char16_t *const written = fraction != 0 ? digits : nullptr;
   return test::WrittenText(
-      [&](char16_t *storage) { return BuildFractionPhrase(fraction, places, storage); },
+      [&](char16_t *storage) { return WriteFractionPhrase(written, places, storage); },
       LongestPhraseUnits, WordUnits);
 }
 
-TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
+TEST(FractionPhrase, DigitsPlaceholdersAndDenominator) {
   EXPECT_EQ(Phrase(45, 2), " and 45 / 100");
   EXPECT_EQ(Phrase(5, 2), " and 05 / 100");
   EXPECT_EQ(Phrase(0, 2), " and xx / 100");
@@ -33,7 +38,7 @@ TEST(BuildFractionPhrase, DigitsPlaceholdersAndDenominator) {
 }
 
 // The digits are those of a fixed-point conversion of the whole double.
-TEST(BuildFractionPhrase, DigitsMatchFixedPointConversion) {
+TEST(FractionPhrase, DigitsMatchFixedPointConversion) {
   std::uint64_t state = 88172645463325252u;
   for (int i = 0; i < 20000; ++i) {
     state ^= state << 13, state ^= state >> 7, state ^= state << 17;
