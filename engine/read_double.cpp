@@ -26,8 +26,8 @@ SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
 // The double exports' whole path in one function: the reader, the cut into
 // groups and the writer inlined into it keep the parts in registers and
 // the call's own storage.
-__attribute__((flatten)) std::size_t WriteSentence(double value, std::uint32_t places,
-                                                   char16_t *out) {
+__attribute__((flatten)) std::size_t WriteDoubleSentence(double value, std::uint32_t places,
+                                                         char16_t *out) {
   return WriteSentence(ReadDoubleAmount(value, places), out);
 }
 

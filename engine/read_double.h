@@ -16,8 +16,9 @@ namespace roriravedev {
 // (above MaxPlaces counts as MaxPlaces).
 SentenceParts ReadDoubleAmount(double value, std::uint32_t places);
 
-// The sentence of the double, written as WriteSentence writes parts.
-std::size_t WriteSentence(double value, std::uint32_t places, char16_t *out);
+// The sentence of the double: ReadDoubleAmount's parts, written as
+// WriteSentence writes them.
+std::size_t WriteDoubleSentence(double value, std::uint32_t places, char16_t *out);
 
 }  // namespace roriravedev
 

@@ -11,7 +11,7 @@ namespace {
 
 RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellAmountNarrow(double value, UINT places) {
   char16_t sentence[SentenceBufferUnits];
-  const std::size_t n = WriteSentence(value, places, sentence);
+  const std::size_t n = WriteDoubleSentence(value, places, sentence);
   return NarrowResultBlock(sentence, n, 2 * n + 1);
 }
 

@@ -10,7 +10,7 @@ namespace {
 // The sentence, written into the call's own storage, in a block of its own.
 RORIRAVEDEV_OPAQUE_CALL HGLOBAL SpellAmount(double value, UINT places) {
   char16_t sentence[SentenceBufferUnits];
-  const std::size_t length = WriteSentence(value, places, sentence);
+  const std::size_t length = WriteDoubleSentence(value, places, sentence);
   return WideResultBlock(sentence, length);
 }
 

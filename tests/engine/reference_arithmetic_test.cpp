@@ -182,7 +182,7 @@ TEST(ReferenceArithmetic, SentenceMatchesForEveryCountOfPlaces) {
   for (double amount : SampleAmounts(test::Scaled(5000), 3)) {
     for (std::uint32_t places : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 0xFFFFFFFFu}) {
       char16_t sentence[SentenceBufferUnits];
-      const std::size_t length = WriteSentence(amount, places, sentence);
+      const std::size_t length = WriteDoubleSentence(amount, places, sentence);
       ASSERT_EQ(test::Ascii(sentence, length), ReferenceSentence(amount, places))
           << Describe(amount) << " places " << places;
     }

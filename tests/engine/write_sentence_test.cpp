@@ -13,23 +13,23 @@
 namespace roriravedev {
 namespace {
 
-// WriteSentence into call storage: the sentence, after checking that it
+// WriteDoubleSentence into call storage: the sentence, after checking that it
 // fits the storage of its size and that nothing past its end and the
 // overshoot allowed was written.
 std::string Written(double value, std::uint32_t places) {
   SCOPED_TRACE(testing::Message() << value << " places " << places);
   return test::WrittenText(
-      [&](char16_t *storage) { return WriteSentence(value, places, storage); },
+      [&](char16_t *storage) { return WriteDoubleSentence(value, places, storage); },
       LongestSentenceUnits, WordUnits);
 }
 
-TEST(WriteSentence, EveryCaseInItsStorage) {
+TEST(WriteDoubleSentence, EveryCaseInItsStorage) {
   for (const test::AmountCase &c : test::AmountCases())
     EXPECT_EQ(Written(c.value, c.places), c.sentence) << c.value << " places " << c.places;
 }
 
 // Long sentences: every group and scale word, ten places, the sign.
-TEST(WriteSentence, MixedAmountsStayInTheirStorage) {
+TEST(WriteDoubleSentence, MixedAmountsStayInTheirStorage) {
   std::size_t longest = 0;
   for (const test::AmountCall &call : test::MixedAmounts(test::Scaled(20000), 7)) {
     const std::string sentence = Written(-call.value, call.places);
