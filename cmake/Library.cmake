@@ -22,8 +22,7 @@ set(RORIRAVEDEV_ENGINE_SOURCES
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
   exports/result_block.cpp
-  exports/translate_unicode.cpp
-  exports/translate_narrow.cpp
+  exports/translate_double.cpp
   exports/translate_decimal.cpp
   exports/library_version.cpp
 )
