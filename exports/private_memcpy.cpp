@@ -1,5 +1,5 @@
 // The DLL's own memcpy, which the compiler's copies call: the DLL imports
-// nothing of a C runtime (host_state.h says why). One string move.
+// nothing of a C runtime (host_error.h says why). One string move.
 #include <cstddef>
 
 extern "C" void *memcpy(void *destination, const void *source, std::size_t bytes) {

@@ -3,9 +3,8 @@
 // Unlike the double exports, these refuse what is not an amount and say
 // why a call failed, in the thread's last error on Windows and in errno on
 // Linux; on success both are as the host had them.
-#include <cerrno>
-
 #include "export_attributes.h"
+#include "host_error.h"
 #include "read_decimal.h"
 #include "result_block.h"
 #include "write_sentence.h"
@@ -13,36 +12,17 @@
 namespace roriravedev {
 namespace {
 
-enum class DecimalFailure { InvalidInput, NoMemory };
-
-#ifdef _WIN32
-using HostError = DWORD;
-HostError TakeHostError() { return GetLastError(); }
-void KeepHostError(HostError error) { SetLastError(error); }
-void Report(DecimalFailure failure) {
-  SetLastError(failure == DecimalFailure::InvalidInput ? ERROR_INVALID_PARAMETER
-                                                       : ERROR_NOT_ENOUGH_MEMORY);
-}
-#else
-using HostError = int;
-HostError TakeHostError() { return errno; }
-void KeepHostError(HostError error) { errno = error; }
-void Report(DecimalFailure failure) {
-  errno = failure == DecimalFailure::InvalidInput ? EINVAL : ENOMEM;
-}
-#endif
-
 // `reserved` is kept free for options: anything but 0 is refused. The
 // reader, the writer and the block are inlined into the one call, as the
 // double exports' are.
 template <typename Unit>
 __attribute__((flatten)) HGLOBAL SpellDecimal(const Unit *amount, UINT places, UINT reserved,
                                               bool narrow) {
-  const HostError host = TakeHostError();
+  const HostError host = SaveHostError();
   SentenceParts parts;
   if (amount == nullptr || reserved != 0 || places > MaxPlaces ||
       !ReadDecimalAmount(amount, places, parts)) {
-    Report(DecimalFailure::InvalidInput);
+    ReportFailure(CallFailure::InvalidInput);
     return nullptr;
   }
   char16_t sentence[SentenceBufferUnits];
@@ -50,10 +30,10 @@ __attribute__((flatten)) HGLOBAL SpellDecimal(const Unit *amount, UINT places, U
   // The narrow block is exactly the text and its terminator.
   HGLOBAL block = narrow ? NarrowResultBlock(sentence, n, n + 1) : WideResultBlock(sentence, n);
   if (block == nullptr) {
-    Report(DecimalFailure::NoMemory);
+    ReportFailure(CallFailure::NoMemory);
     return nullptr;
   }
-  KeepHostError(host);
+  RestoreHostError(host);
   return block;
 }
 
