@@ -1,5 +1,6 @@
-"""python -m roriravedev [--double] AMOUNT... | --version: the module's
-script, which prints each amount in words."""
+"""python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...:
+the module's script, which prints each amount in words (--help gives its
+usage and exit statuses)."""
 import sys
 
 from . import _main

@@ -30,8 +30,10 @@ file by its full path, so Windows' search for DLLs plays no part.
 As a script (python -m roriravedev, once the wheel is installed) it prints
 each amount of its command line in words, with two decimal places: the
 text as it is, or, after --double, the float that it reads; --version
-prints the loaded library's version. An amount that is refused ends it
-with status 2. From the folder of the unpacked package:
+prints the loaded library's version, and --help its usage (USAGE below).
+It exits with status 0 when every amount was spelled, 2 for bad input (no
+amount, an unknown option, or an amount that is refused, which ends it)
+and 1 when the library could not allocate a sentence. From the folder of the unpacked package:
     Linux:    RORIRAVEDEV_LIBRARY=lib python3 examples/python/roriravedev.py 1234.56
     Windows:  set RORIRAVEDEV_LIBRARY=bin
               py examples\python\roriravedev.py 1234.56
@@ -374,24 +376,58 @@ def words(amount, places=2):
     return _sentence(block)
 
 
+USAGE = """usage: python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...
+Prints each AMOUNT in words, cheque style, with 2 decimal places: the text as
+it is, through TranslateDecimalToWordsUnicode.
+  --double   read each AMOUNT as a float and pass that, through
+             TranslateNumberToWordsUnicode
+  --version  print the loaded library's version and exit
+  --help     print this and exit
+  --         end of options: what follows is AMOUNT...
+An amount that is not a number, or that the library refuses, ends the run.
+Exit status: 0 all spelled, 1 the library could not allocate a sentence,
+2 bad input."""
+
+# The script's exit statuses, those of the package's spell program.
+ALL_SPELLED, NO_SENTENCE, BAD_INPUT = 0, 1, 2
+
+
 def _main(arguments):
-    """The script: the exit status."""
-    if arguments == ["--version"]:
-        print(library_version())
-        return 0
-    as_double = arguments[:1] == ["--double"]
-    for argument in arguments[as_double:]:
+    """The script: the exit status. Options start with "--" and come
+    first, so that "-5" is an amount; "--" ends them."""
+    as_double = False
+    while arguments and arguments[0].startswith("--"):
+        option, arguments = arguments[0], arguments[1:]
+        if option == "--":
+            break
+        if option == "--help":
+            print(USAGE)
+            return ALL_SPELLED
+        if option == "--version":
+            print(library_version())
+            return ALL_SPELLED
+        if option != "--double":
+            print(f"roriravedev: unknown option {option}\n{USAGE}", file=sys.stderr)
+            return BAD_INPUT
+        as_double = True
+    if not arguments:
+        print(f"roriravedev: no amount\n{USAGE}", file=sys.stderr)
+        return BAD_INPUT
+    for argument in arguments:
         try:
             amount = float(argument) if as_double else argument
         except ValueError:
             print(f"roriravedev: not a number: {argument}", file=sys.stderr)
-            return 2
+            return BAD_INPUT
         try:
             print(words(amount))
         except ValueError as refused:
             print(refused, file=sys.stderr)
-            return 2
-    return 0
+            return BAD_INPUT
+        except MemoryError as no_memory:
+            print(no_memory, file=sys.stderr)
+            return NO_SENTENCE
+    return ALL_SPELLED
 
 
 if __name__ == "__main__":

@@ -4,7 +4,10 @@ environment with pip, offline, and runs the package's tests (wheel/) there
 with pytest: the environment sees the system's site-packages, where
 Debian's pytest is, and the tests import the package that pip installed.
 Then the Python lines that the README shows, run there by
-readme_doctest.py; the README must show the pip command of this wheel. Run by the Python that made the wheel (Debian's).
+readme_doctest.py; and the README's shell block that installs this wheel,
+its lines run as written in a folder that holds the wheel alone, the last
+printing the sentence of its amount that host_amounts.txt gives. Run by the
+Python that made the wheel (Debian's).
 
 run_wheel_tests.py --wheel WHEEL --tests DIR --work DIR --version X.Y.Z
     --stand-in LIBRARY --stand-in-version V --amounts host_amounts.txt
@@ -18,9 +21,62 @@ LD_LIBRARY_PATH or PYTHONPATH.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
+
+
+def readme_install_block(readme, wheel):
+    """The lines of the README's shell block that installs the wheel with
+    pip."""
+    with open(readme, encoding="utf-8") as file:
+        blocks = re.findall(r"^```sh\n(.*?)^```", file.read(), re.M | re.S)
+    for block in blocks:
+        lines = [line for line in block.splitlines() if line.strip()]
+        if any(f"pip install {wheel}" in line for line in lines):
+            return lines
+    return None
+
+
+def exact_sentence(amounts, amount):
+    """The exact path's sentence of the amount, for 2 places, in the
+    examples' table."""
+    with open(amounts, encoding="utf-8") as file:
+        for line in file:
+            row = line.rstrip("\n").split("\t")
+            if not line.startswith("#") and row[0] == amount:
+                return row[2]
+    return None
+
+
+def quick_start(args, environment):
+    """Runs the README's install block as written, in a fresh folder that
+    holds the wheel: pip installs it into a virtual environment of its own
+    (offline: the wheel needs nothing else), and the block's last line, the
+    module's script, prints the sentence of its amount. Returns the
+    problems."""
+    wheel = os.path.basename(args.wheel)
+    lines = readme_install_block(args.readme, wheel)
+    if not lines:
+        return [f"{args.readme} shows no shell block that runs pip install {wheel}"]
+    folder = os.path.abspath(args.work) + "-quick-start"
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    shutil.copy(args.wheel, folder)
+    offline = dict(environment, PIP_NO_INDEX="1")
+    for line in lines:
+        result = subprocess.run(["/bin/sh", "-c", line], env=offline, cwd=folder,
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            return [f"the README's line {line!r} exited with {result.returncode}\n"
+                    f"{result.stdout}{result.stderr}"]
+    amount = lines[-1].split()[-1]
+    expected = exact_sentence(args.amounts, amount)
+    if expected is None or result.stdout != expected + "\n":
+        return [f"the README's line {lines[-1]!r} printed {result.stdout!r}, "
+                f"not the sentence of {amount} ({expected!r})"]
+    return []
 
 
 def main():
@@ -30,19 +86,19 @@ def main():
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
-    # The README shows the command that installs this wheel.
-    with open(args.readme, encoding="utf-8") as file:
-        shown = f"pip install {os.path.basename(args.wheel)}"
-        if shown not in file.read():
-            print(f"{args.readme} does not show {shown!r}", file=sys.stderr)
-            return 1
-
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("RORIRAVEDEV_LIBRARY", "LD_LIBRARY_PATH", "PYTHONPATH")
                    and not name.startswith("PIP_")}
     # No pip configuration and no user site of the caller's.
     environment.update(PIP_CONFIG_FILE=os.devnull, PIP_DISABLE_PIP_VERSION_CHECK="1",
                        PYTHONNOUSERSITE="1", PYTHONDONTWRITEBYTECODE="1")
+    # The README's quick start, as a host author types it.
+    problems = quick_start(args, environment)
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        return 1
+
     venv = os.path.abspath(args.work)
     shutil.rmtree(venv, ignore_errors=True)
     python = os.path.join(venv, "bin", "python")

@@ -121,17 +121,48 @@ def test_loading_a_windows_dll_here(module_with, tmp_path):
         module_with(str(path))
 
 
-@pytest.mark.parametrize("arguments, status, output", [
-    (["1234.56"], 0, "one thousand two hundred thirty-four and 56 / 100\n"),
-    (["--double", "1.005"], 0, "one and xx / 100\n"),
-    (["1.005"], 2, ""),
-    (["--double", "1.5x"], 2, ""),
-])
-def test_python_m_roriravedev(python, arguments, status, output):
+# (arguments, exit status, standard output, what standard error holds).
+SCRIPT_RUNS = [
+    (["1234.56"], 0, "one thousand two hundred thirty-four and 56 / 100\n", ""),
+    (["1234.56", "7"], 0, "one thousand two hundred thirty-four and 56 / 100\n"
+                          "seven and xx / 100\n", ""),
+    (["--double", "1.005"], 0, "one and xx / 100\n", ""),
+    # Options start with "--": "-5" is an amount, and after "--" so is
+    # "--help".
+    (["-5"], 0, "negative five and xx / 100\n", ""),
+    (["--", "--help"], 2, "", "'--help'"),
+    (["1.005"], 2, "", "1.005"),
+    (["--double", "1.5x"], 2, "", "1.5x"),
+    (["7", "1.005", "8"], 2, "seven and xx / 100\n", "1.005"),
+    ([], 2, "", "no amount\nusage: python -m roriravedev"),
+    (["--double"], 2, "", "no amount\nusage: python -m roriravedev"),
+    (["--places", "2", "1"], 2, "", "unknown option --places\nusage: python -m roriravedev"),
+]
+
+
+@pytest.mark.parametrize("arguments, status, output, error", SCRIPT_RUNS, ids=repr)
+def test_python_m_roriravedev(python, arguments, status, output, error):
     result = python(["-m", "roriravedev"] + arguments)
     assert (result.returncode, result.stdout) == (status, output), result.stderr
-    if status:
-        assert arguments[-1] in result.stderr
+    assert error in result.stderr
+    assert bool(result.stderr) == bool(status), result.stderr
+
+
+def test_python_m_roriravedev_help(python):
+    """The usage, on standard output, with the exit statuses that the
+    script gives."""
+    result = python(["-m", "roriravedev", "--help"])
+    assert (result.returncode, result.stderr) == (0, "")
+    assert result.stdout == roriravedev.USAGE + "\n"
+    assert result.stdout.startswith("usage: python -m roriravedev [--double] [--version] [--help]")
+    assert "Exit status: 0 all spelled, 1 the library could not allocate a sentence,\n2 bad input." \
+        in result.stdout
+
+
+def test_python_m_roriravedev_without_memory(python, stand_in):
+    result = python(["-m", "roriravedev", "1234.56"], RORIRAVEDEV_LIBRARY=stand_in[0])
+    assert (result.returncode, result.stdout) == (1, ""), result.stderr
+    assert "could not allocate the sentence" in result.stderr
 
 
 def test_python_m_roriravedev_version(python, version):
