@@ -33,13 +33,15 @@ HOST is one of:
               place of i686-w64-mingw32. --objdump reads what each program
               imports.
   linux-c     examples/c/amount.c, built by the Linux command of its comment.
-  linux-system  the README's shell block that installs the library into
-              /usr/local and runs ldconfig, its lines run in order (without
-              sudo; with --compiler for cc) in a mount namespace of the
-              test's own (--unshare), where those folders are fresh and /etc
-              is overlaid: amount.c, built with no run path, finds the
-              library only after ldconfig. The machine's folders and loader
-              cache must be as they were; --readelf reads the run path.
+  linux-system  the README's shell block that installs the library, its
+              pkg-config and CMake files into /usr/local and runs ldconfig,
+              its lines run in order (without sudo; with --compiler for cc)
+              in a mount namespace of the test's own (--unshare), where
+              those folders are fresh and /etc is overlaid: amount.c, built
+              with no run path, finds the library only after ldconfig, and
+              cheque.cpp is built through pkg-config and find_package with
+              no path named. The machine's folders and loader cache must be
+              as they were; --readelf reads the run path.
   cmake-cxx   examples/cpp, built with CMake through find_package; with
               --toolchain NAME, the toolchain file of the package's
               examples/cpp, cross-built for Windows (linked with -static, or
@@ -480,11 +482,28 @@ def private_system_folders(args, outside):
          f"lowerdir=/etc,upperdir={layer}/upper,workdir={layer}/work", "/etc"])
 
 
+# Where the README's install puts the package's pkg-config and CMake files.
+SYSTEM_PKG_CONFIG = "/usr/local/lib/pkgconfig"
+SYSTEM_CMAKE_PACKAGE = "/usr/local/lib/cmake/roriravedev"
+
+
+def without_search_paths():
+    """The environment with no folder named for the loader, pkg-config or
+    CMake: only the system's own folders can lead to the library."""
+    environment = without_library_path()
+    for name in ("PKG_CONFIG_PATH", "CMAKE_PREFIX_PATH", "roriravedev_DIR"):
+        environment.pop(name, None)
+    return environment
+
+
 def linux_system_inside(args):
     """Runs the README's install block line by line in the package's folder,
-    building with --compiler and the warnings that fail a build. Before
-    ldconfig, the program that the block builds cannot load the library;
-    after it, it spells, with no library path and no run path."""
+    building amount.c with --compiler and the warnings that fail a build,
+    and the C++ example's lines, by pkg-config and by CMake, as written.
+    Before ldconfig, the program that the block builds first cannot load
+    the library; after it, each program spells, with no library path and no
+    run path but the CMake build tree's; pkg-config and find_package take
+    the files that the block copied into /usr/local/lib."""
     private_system_folders(args, args.in_namespace)
     root = os.path.join(args.work, "package")
     lines = install_block(args)
@@ -493,19 +512,55 @@ def linux_system_inside(args):
         raise Failure(f"the install block builds with {len(builds)} cc lines, not one")
     build = builds[0].replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
     program = os.path.join(root, re.search(r"-o (\S+)", build).group(1))
+    environment = without_search_paths()
+    used = set()
     for line in lines:
         if re.match(r"ldconfig\b", line):
-            shell(build, root)
+            shell(build, root, env=environment)
             check_not_found(program)
-            shell(line, root)
+            shell(line, root, env=environment)
         elif line.startswith("cc "):
-            shell(build, root)
+            shell(build, root, env=environment)
             check_no_run_path(args, program)
-        elif line.startswith("./"):
-            check_spelling([os.path.join(root, line.split()[0])], None, cwd=root,
-                           env=without_library_path())
+        elif line.startswith("c++ "):
+            check_system_pkg_config(environment)
+            shell(line, root, env=environment)
+            check_no_run_path(args, os.path.join(root, re.search(r"-o (\S+)", line).group(1)))
+            used.add("pkg-config")
+        elif re.match(r"(\./|build/)", line):
+            built = line.split()[0]
+            invalid = None if os.path.basename(built) == "amount" else LINUX_INVALID
+            check_spelling([os.path.join(root, built)], invalid, cwd=root, env=environment)
         else:
-            shell(line, root)
+            shell(line, root, env=environment)
+            if re.match(r"cmake -S ", line):
+                check_system_cmake_package(os.path.join(root, re.search(r"-B (\S+)", line)
+                                                        .group(1)))
+                used.add("find_package")
+    if used != {"pkg-config", "find_package"}:
+        raise Failure(f"the install block builds through {sorted(used)}, "
+                      "not through both pkg-config and find_package")
+
+
+def check_system_pkg_config(environment):
+    """pkg-config finds the package's file in the system's folder, which
+    leads to the system's header and library folders."""
+    found = {variable: run(["pkg-config", "--variable=" + variable, "roriravedev"],
+                           env=environment).stdout.strip()
+             for variable in ("pcfiledir", "includedir", "libdir")}
+    expected = {"pcfiledir": SYSTEM_PKG_CONFIG, "includedir": "/usr/local/include",
+                "libdir": "/usr/local/lib"}
+    if {name: os.path.normpath(value) for name, value in found.items()} != expected:
+        raise Failure(f"pkg-config found {found}, not {expected}")
+
+
+def check_system_cmake_package(build):
+    """find_package took the package's files in the system's folder, whose
+    target names the system's library and header folder."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
+        found = re.search(r"^roriravedev_DIR:[A-Z]+=(.*)$", file.read(), re.M)
+    if not found or os.path.normpath(found.group(1)) != SYSTEM_CMAKE_PACKAGE:
+        raise Failure(f"find_package took {found and found.group(1)}, not {SYSTEM_CMAKE_PACKAGE}")
 
 
 def check_not_found(program):
