@@ -3,7 +3,7 @@
 # the posix thread model (package g++-mingw-w64-i686-posix; the
 # win32 model has no std::thread or std::mutex). From the folder of the
 # unpacked win32 package, which a cross-build finds only when named:
-#   cmake -S examples/cpp -B build -DCMAKE_TOOLCHAIN_FILE=examples/cpp/mingw-w64-i686.cmake \
+#   cmake -S examples/cpp -B build -DCMAKE_TOOLCHAIN_FILE="$PWD/examples/cpp/mingw-w64-i686.cmake" \
 #         -Droriravedev_DIR="$PWD/lib/cmake/roriravedev"
 #   cmake --build build
 set(CMAKE_SYSTEM_NAME Windows)

@@ -43,12 +43,13 @@ HOST is one of:
               no path named. The machine's folders and loader cache must be
               as they were; --readelf reads the run path.
   cmake-cxx   examples/cpp, built with CMake through find_package; with
-              --toolchain NAME, the toolchain file of the package's
-              examples/cpp, cross-built for Windows (linked with -static, or
-              with --shared-runtime not) and run where the build put it,
+              --toolchain NAME, cross-built for Windows by the commands that
+              the comment of the package's examples/cpp/NAME gives, run as
+              written from the package's folder (linked with -static, or
+              with --shared-runtime not), and run where the build put it,
               beside the DLL, through RUNNER; with --embed SOURCE, built
-              with roriravedev's source tree added to the host's build, and
-              installed. With --refused SYSTEM, find_package must refuse the
+              with roriravedev's source tree added to the host's build
+              (with --toolchain, that file), and installed. With --refused SYSTEM, find_package must refuse the
               package, naming SYSTEM, the package's.
   cmake-c-own-entry  a C program of no C runtime, with an entry of its own,
               that checks the loaded library's version: built by CMake with
@@ -121,6 +122,27 @@ def command_in(path, start):
     if not found:
         raise Failure(f"{path} gives no command beginning with {start!r}")
     return found.group(1).strip()
+
+
+def comment_commands(path, start):
+    """The commands of PATH's comment that begin with START, each with the
+    lines that its trailing backslashes continue it on, as a shell reads
+    them."""
+    with open(path, encoding="utf-8") as file:
+        lines = [re.sub(r"^#\s*", "", line.rstrip("\n")) for line in file
+                 if line.startswith("#")]
+    commands, current = [], None
+    for line in lines:
+        if current is not None:
+            current += "\n" + line
+        elif line.startswith(start):
+            current = line
+        if current is not None and not current.endswith("\\"):
+            commands.append(current)
+            current = None
+    if not commands:
+        raise Failure(f"{path} gives no command beginning with {start!r}")
+    return commands
 
 
 def package_copy(args):
@@ -631,7 +653,57 @@ def check_refused(args, configure):
                       f"without naming {args.refused}:\n{output}")
 
 
+def cmake_cxx_cross(args):
+    """examples/cpp cross-built for Windows by the commands of the
+    toolchain file's comment, as written, in a copy of the unpacked package:
+    the warnings that fail a build and, unless --shared-runtime, -static
+    come through CXXFLAGS and LDFLAGS, which CMake reads when it first
+    configures. The program is run where the build put it, beside the DLL
+    that the build copied there."""
+    root = package_copy(args)
+    commands = comment_commands(os.path.join(root, "examples", "cpp", args.toolchain), "cmake ")
+    environment = dict(os.environ, CXXFLAGS="-Wall -Wextra -Werror", CMAKE_BUILD_TYPE="Release")
+    for name in ("CMAKE_PREFIX_PATH", "roriravedev_DIR", "LDFLAGS"):
+        environment.pop(name, None)
+    if not args.shared_runtime:
+        environment["LDFLAGS"] = "-static"
+    for command in commands:
+        shell(command, root, env=environment)
+    configure = next(command for command in commands if "-DCMAKE_TOOLCHAIN_FILE=" in command)
+    build = os.path.join(root, re.search(r"-B (\S+)", configure).group(1))
+    check_found_package(build, os.path.join(root, "lib", "cmake", "roriravedev"))
+    program = os.path.join(build, "cheque.exe")
+    check_cross_program(args, build, program)
+
+
+def check_found_package(build, package_config):
+    """find_package took the package's config folder, package_config."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
+        found = re.search(r"^roriravedev_DIR:[A-Z]+=(.*)$", file.read(), re.M)
+    if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
+        raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
+
+
+def check_cross_program(args, folder, program):
+    """The cross-built cheque.exe imports the DLL's exports, has the DLL
+    beside it, needs the toolchain's runtime DLLs only with
+    --shared-runtime, spells, and cannot start without the DLL."""
+    check_imports(args, program, sorted(EXPORTS))
+    # The build put the DLL beside the program, as $<TARGET_RUNTIME_DLLS>
+    # names it.
+    if not os.path.exists(os.path.join(folder, DLL)):
+        raise Failure(f"the build put no {DLL} beside {program}")
+    runtime = toolchain_runtime(args, program)
+    if bool(runtime) != args.shared_runtime:
+        raise Failure(f"{program} needs the toolchain's {runtime}")
+    check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=folder)
+    check_needs_library(args, program)
+
+
 def cmake_cxx(args):
+    if args.toolchain and not args.embed and not args.refused:
+        cmake_cxx_cross(args)
+        return
     source = os.path.join(args.examples, "cpp")
     build = os.path.join(args.work, "build")
     package_config = os.path.join(args.package, args.libdir, "cmake", "roriravedev")
@@ -663,26 +735,14 @@ def cmake_cxx(args):
         return
     run(configure)
     if not args.embed:
-        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as file:
-            found = re.search(r"^roriravedev_DIR:[A-Z]+=(.*)$", file.read(), re.M)
-        if not found or os.path.realpath(found.group(1)) != os.path.realpath(package_config):
-            raise Failure(f"find_package took {found and found.group(1)}, not {package_config}")
+        check_found_package(build, package_config)
     run([args.cmake, "--build", build])
     folder = os.path.join(build, "cheque") if args.embed else build
     program = os.path.join(folder, "cheque.exe" if args.toolchain else "cheque")
     if args.embed:
         check_embedded_build(args, build, program)
     if args.toolchain:
-        check_imports(args, program, sorted(EXPORTS))
-        # The build put the DLL beside the program, as $<TARGET_RUNTIME_DLLS>
-        # names it.
-        if not os.path.exists(os.path.join(folder, DLL)):
-            raise Failure(f"the build put no {DLL} beside {program}")
-        runtime = toolchain_runtime(args, program)
-        if bool(runtime) != args.shared_runtime:
-            raise Failure(f"{program} needs the toolchain's {runtime}")
-        check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=folder)
-        check_needs_library(args, program)
+        check_cross_program(args, folder, program)
     else:
         # The build tree's run path leads to the library, the package's or
         # the embedded build's.
