@@ -24,7 +24,8 @@ HOST is one of:
               when given; run from bin/ through RUNNER (wine). With
               --def-tool, amount.c links an import library made from the
               package's .def by that dlltool (GNU's, or LLVM's for
-              --llvm-machine) with the command that README.md shows; with
+              --llvm-machine), by the lines of README.md's shell block that
+              make it with that tool and link with it, run as written; with
               --link-dll, it is linked with the DLL itself and must name
               ZAREVOROZ.dll, as README.md warns (it is not run). With
               --readme-command START, the example (amount, or cheque of
@@ -261,32 +262,30 @@ def check_imports(args, program, expected):
         raise Failure(f"{program} imports {imports}; from {DLL} expected {expected}")
 
 
-def readme_command(args, command):
-    """Fails unless the package's README shows the command, with the tool's
-    bare name."""
-    shown = " ".join([re.sub(r"-[0-9]+$", "", os.path.basename(command[0]))] + command[1:])
-    with open(os.path.join(args.package, "README.md"), encoding="utf-8") as file:
-        if shown not in file.read():
-            raise Failure(f"the README does not show the command {shown!r}")
-
-
 def own_import_library(args, root):
-    """Makes an import library from the package's .def with --def-tool, in
-    the package's folder, by the command that the README shows; the
-    package's own import libraries are removed first. Returns the library's
-    file name."""
+    """Makes an import library from the package's .def with --def-tool and
+    links amount.c with it, in the package's folder, by the lines of the
+    README's shell block that makes it, run as written; the package's own
+    import libraries are removed first. Returns the link's command."""
     for shipped in ("libroriravedev.dll.a", "roriravedev.lib"):
         os.remove(os.path.join(root, "lib", shipped))
+    tool = re.sub(r"-[0-9]+$", "", os.path.basename(args.def_tool))
     if args.llvm_machine:
-        library = "roriravedev.lib"
-        command = [args.def_tool, "-m", args.llvm_machine, "-k", "-d", "lib/roriravedev.def",
-                   "-l", library]
+        making = f"{tool} -m {args.llvm_machine} -k -d lib/roriravedev.def -l roriravedev.lib"
     else:
-        library = "libroriravedev.dll.a"
-        command = [args.def_tool, "-k", "-d", "lib/roriravedev.def", "-l", library]
-    readme_command(args, command)
-    run(command, cwd=root)
-    return library
+        making = f"{tool} -k -d lib/roriravedev.def -l libroriravedev.dll.a"
+    with open(os.path.join(root, "README.md"), encoding="utf-8") as file:
+        blocks = re.findall(r"^```sh\n(.*?)^```", file.read(), re.M | re.S)
+    lines = next((block.splitlines() for block in blocks if making in block.splitlines()), None)
+    if lines is None:
+        raise Failure(f"the README shows no shell block that runs {making!r}")
+    links = [line for line in lines if re.search(r"-o bin/amount\.exe$", line)]
+    if len(links) != 1:
+        raise Failure(f"the README's block of {making!r} links amount.c {len(links)} times, "
+                      "not once")
+    for line in lines:
+        shell(line, root)
+    return links[0]
 
 
 def readme_commands(args):
@@ -392,13 +391,12 @@ def windows_c(args):
         # The same link through the other import library of the package.
         command = command.replace("-Llib -lroriravedev",
                                   os.path.join("lib", args.import_library))
-    elif args.def_tool:
-        # The same link through the import library made in the package's
-        # folder.
-        library = own_import_library(args, root)
-        command = command.replace("-Llib -lroriravedev",
-                                  "-L. -lroriravedev" if library.endswith(".dll.a") else library)
-    shell(command, root)
+    if args.def_tool:
+        # The import library made in the package's folder, and the link
+        # with it, by the README's lines.
+        command = own_import_library(args, root)
+    else:
+        shell(command, root)
     program = re.search(r"-o (\S+)", command).group(1)
 
     # Linked implicitly, the program names the file and its undecorated
