@@ -170,8 +170,20 @@ def amounts():
     return table
 
 
+def run_program(command, **options):
+    """subprocess.run of a host program, its output captured as text. Wine
+    now and then fails to start a program while many start at once: status
+    1 and no output at all, which no host program here gives of its own
+    (each says why it fails), so such a start is tried three times."""
+    for _ in range(3):
+        result = subprocess.run(command, capture_output=True, text=True, **options)
+        if result.returncode != 1 or result.stdout or result.stderr:
+            break
+    return result
+
+
 def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
+    result = run_program(command, **options)
     if result.returncode != 0:
         raise Failure(f"{' '.join(command)} exited with {result.returncode}\n"
                       f"{result.stdout}{result.stderr}")
@@ -207,7 +219,7 @@ def check_refusal(command, amount, invalid, **options):
     """A host program given an amount that it must refuse: status 2,
     nothing printed, the amount named, and the error value `invalid` too
     when it is given."""
-    result = subprocess.run(command + [amount], capture_output=True, text=True, **options)
+    result = run_program(command + [amount], **options)
     if (result.returncode != 2 or result.stdout or amount not in result.stderr or
             (invalid is not None and f"error {invalid}" not in result.stderr)):
         expected = f" with error {invalid}" if invalid is not None else ""
@@ -310,18 +322,10 @@ def readme_commands(args):
 def check_cannot_start(args, program, why):
     """A Windows program that lacks a DLL that it imports cannot start:
     under Wine, with its messages off, it only exits with 53, as the README
-    says. Wine itself now and then fails to start a program while many
-    start at once (status 1, no output), so a start is tried three times."""
-    statuses = []
-    for _ in range(3):
-        result = subprocess.run(args.runner + [program, "1"], cwd=os.path.dirname(program),
-                                capture_output=True)
-        if result.returncode == 53:
-            return
-        statuses.append(result.returncode)
-        if result.returncode != 1 or result.stdout:
-            break
-    raise Failure(f"{program} {why} exited with {', then '.join(map(str, statuses))}, not 53")
+    says."""
+    result = run_program(args.runner + [program, "1"], cwd=os.path.dirname(program))
+    if result.returncode != 53:
+        raise Failure(f"{program} {why} exited with {result.returncode}, not 53")
 
 
 def check_needs_library(args, program):
@@ -808,7 +812,7 @@ def cmake_c_own_entry(args):
         raise Failure(f"the package's target handed over {handed}, not {args.import_library}")
     program = os.path.join(build, "own_entry.exe")
     check_imports(args, program, ["RoriravedevVersion"])
-    result = subprocess.run(args.runner + [program], cwd=build, capture_output=True, text=True)
+    result = run_program(args.runner + [program], cwd=build)
     if result.returncode != 0:
         raise Failure(f"{program} exited with {result.returncode}: the loaded library's version "
                       f"is not {version}\n{result.stdout}{result.stderr}")
