@@ -1,4 +1,5 @@
-// The export that spell calls, from the shipped library.
+// The library that spell calls, bound to the width and reading of spell's
+// options.
 #ifndef RORIRAVEDEV_TOOLS_LIBRARY_BINDING_H
 #define RORIRAVEDEV_TOOLS_LIBRARY_BINDING_H
 
@@ -8,11 +9,12 @@
 
 namespace spell {
 
-// The export of that width, the double one or the decimal one, as a host
-// reaches it (host/library_exports.h): on Windows from roriravedev.dll,
-// loaded from beside spell.exe; natively from libroriravedev.so.1, loaded
-// from beside spell (loaded_library.h). False, with the reason in problem,
-// when the library or the export cannot be had.
+// The shipped library as the tree's hosts load it (host_support/library.h):
+// roriravedev.dll, or natively libroriravedev.so.1, from beside spell.
+// spell is never linked with it, so that a missing or broken library is
+// spell's own failure, with its message and status, and not the loader's
+// before spell runs. False, with the reason in problem, when the library or
+// one of its functions cannot be had.
 bool BindSpeller(TextWidth width, AmountReading reading, Speller &speller, std::string &problem);
 
 }  // namespace spell

@@ -4,24 +4,22 @@
 
 #include <string>
 
-#include "library_exports.h"
+#include "library.h"
 #include "read_block_text.h"
 #include "request.h"
 
 namespace spell {
 
 using roriravedev::host::BlockRead;
+using roriravedev::host::LibraryFunctions;
 using roriravedev::host::TextWidth;
 
-// The export that spell calls: the double export of the width, or with
-// AmountReading::Decimal the decimal export of the width (the other
-// pointers unused).
+// What spell calls: the library's export of the width, the double one or
+// with AmountReading::Decimal the decimal one.
 struct Speller {
-  roriravedev_translate_function translate = nullptr;
+  const LibraryFunctions *library = nullptr;
   TextWidth width = TextWidth::Wide;
   AmountReading reading = AmountReading::Double;
-  roriravedev_decimal_unicode_function decimalWide = nullptr;
-  roriravedev_decimal_function decimalNarrow = nullptr;
 };
 
 // What the library gave for a request.

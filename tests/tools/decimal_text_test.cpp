@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "decimal_text.h"
-#include "library_exports.h"
+#include "library.h"
 #include "request.h"
 #include "test_size.h"
 #include "utf16_text.h"
@@ -198,8 +198,8 @@ class DecimalTexts {
 };
 
 TEST(ReadDecimalText, AgreesWithTheLibraryOnGeneratedTexts) {
-  const auto narrow = roriravedev::host::DecimalNarrowExport();
-  const auto wide = roriravedev::host::DecimalWideExport();
+  const auto narrow = roriravedev::host::Library().decimalNarrow;
+  const auto wide = roriravedev::host::Library().decimalWide;
   DecimalTexts texts(20260418);
   const std::size_t count = roriravedev::test::Scaled(200000);
   std::size_t taken = 0, wrong = 0;

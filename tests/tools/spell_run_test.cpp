@@ -29,7 +29,7 @@ roriravedev_block RORIRAVEDEV_CALL FaultyExport(double value, roriravedev_uint p
                                                roriravedev_uint reserved) {
   if (value == 13) return nullptr;
   if (value == 17) return AccentedBlock();
-  return roriravedev::test::WideExport()(value, places, reserved);
+  return roriravedev::host::Library().wide(value, places, reserved);
 }
 
 // A null handle with that error value, where the decimal exports give it.
@@ -46,7 +46,7 @@ roriravedev_block RORIRAVEDEV_CALL FaultyDecimalExport(const roriravedev_utf16 *
                                                       roriravedev_uint places,
                                                       roriravedev_uint reserved) {
   const std::u16string text(reinterpret_cast<const char16_t *>(amount));
-  const auto library = roriravedev::host::DecimalWideExport();
+  const auto library = roriravedev::host::Library().decimalWide;
   if (text == u"13" || text == u"1e13") return NullWithError(RORIRAVEDEV_ERROR_NO_MEMORY);
   if (text == u"17") return AccentedBlock();
   if (text == u"19") return NullWithError(RORIRAVEDEV_ERROR_INVALID);
@@ -54,13 +54,21 @@ roriravedev_block RORIRAVEDEV_CALL FaultyDecimalExport(const roriravedev_utf16 *
   return library(amount, places, reserved);
 }
 
-Speller DoubleSpeller() { return Speller{&FaultyExport, TextWidth::Wide}; }
+// The shipped library with its wide exports replaced by those above.
+const LibraryFunctions &FaultyLibrary() {
+  static const LibraryFunctions library = [] {
+    LibraryFunctions faulty = roriravedev::host::Library();
+    faulty.wide = &FaultyExport;
+    faulty.decimalWide = &FaultyDecimalExport;
+    return faulty;
+  }();
+  return library;
+}
+
+Speller DoubleSpeller() { return Speller{&FaultyLibrary(), TextWidth::Wide}; }
 
 Speller DecimalSpeller() {
-  Speller speller;
-  speller.reading = AmountReading::Decimal;
-  speller.decimalWide = &FaultyDecimalExport;
-  return speller;
+  return Speller{&FaultyLibrary(), TextWidth::Wide, AmountReading::Decimal};
 }
 
 struct Outcome {
