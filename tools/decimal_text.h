@@ -1,9 +1,8 @@
-// spell's own reading of an amount for the decimal exports
-// (TranslateDecimalToWords and TranslateDecimalToWordsUnicode), made before
-// it calls them, so that a refused amount comes with its reason: the library
-// says only that it is invalid. It states the library's rules itself and
-// shares no code with the library's reader; spell holds the two to
-// agreeing (spell_run.h).
+// spell's reason finder for the decimal exports (TranslateDecimalToWords
+// and TranslateDecimalToWordsUnicode): when they refuse an amount, the
+// library says only that it is invalid, and this reading tells why. It
+// states the library's rules itself and shares no code with the library's
+// reader; comparing the two is the proof's and the fuzzer's job.
 #ifndef RORIRAVEDEV_TOOLS_DECIMAL_TEXT_H
 #define RORIRAVEDEV_TOOLS_DECIMAL_TEXT_H
 

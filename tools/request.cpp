@@ -13,6 +13,18 @@ std::string Counted(unsigned long long count, const char *noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// The amount's fault as the reason finder reads it for the places; None
+// when it sees none.
+Problem AmountFault(std::string_view amount, std::size_t places) {
+  switch (ReadDecimalText(amount, places).verdict) {
+    case DecimalVerdict::NotAnAmount: return Problem::NotAnAmount;
+    case DecimalVerdict::TooManyDigits: return Problem::TooManyDigits;
+    case DecimalVerdict::DigitPastPlaces: return Problem::TooManyDecimals;
+    case DecimalVerdict::Amount: break;
+  }
+  return Problem::None;
+}
+
 // places is null when none were given.
 Problem ReadRequest(AmountReading reading, std::string_view amount, const std::string_view *places,
                     Request &request) {
@@ -23,17 +35,12 @@ Problem ReadRequest(AmountReading reading, std::string_view amount, const std::s
     if (!ReadAmount(amount, request.amount)) return Problem::NotANumber;
     return placesRead ? Problem::None : Problem::BadPlaces;
   }
-  // Places that the library does not take are told after the amount's own
-  // faults, which are then found as if any decimals were taken.
-  const bool placesTaken = placesRead && request.places <= MaxDecimalPlaces;
-  switch (ReadDecimalText(amount, placesTaken ? request.places : AnyPlaces).verdict) {
-    case DecimalVerdict::NotAnAmount: return Problem::NotAnAmount;
-    case DecimalVerdict::TooManyDigits: return Problem::TooManyDigits;
-    case DecimalVerdict::DigitPastPlaces: return Problem::TooManyDecimals;
-    case DecimalVerdict::Amount: break;
+  // Without places there is nothing to ask the library; the amount's own
+  // fault comes first, as in a refusal.
+  if (!placesRead) {
+    const Problem fault = AmountFault(amount, AnyPlaces);
+    return fault != Problem::None ? fault : Problem::BadPlaces;
   }
-  if (!placesRead) return Problem::BadPlaces;
-  if (request.places > MaxDecimalPlaces) return Problem::PlacesAbove10;
   return Problem::None;
 }
 
@@ -49,6 +56,7 @@ std::string ProblemText(Problem problem, const Request &request) {
     case Problem::NulByte: return "NUL byte in line";
     case Problem::TooLong: return "too long";
     case Problem::NotAnAmount: return "not an amount";
+    case Problem::Refused: return "refused by the library";
     case Problem::TooManyDigits: return "more than " + Counted(MaxWholeDigits, "digit");
     case Problem::PlacesAbove10: return "places above " + std::to_string(MaxDecimalPlaces);
     case Problem::TooManyDecimals:
@@ -60,9 +68,13 @@ std::string ProblemText(Problem problem, const Request &request) {
   return "";
 }
 
-bool BreaksLibraryRules(Problem problem) {
-  return problem == Problem::NotAnAmount || problem == Problem::TooManyDigits ||
-         problem == Problem::PlacesAbove10 || problem == Problem::TooManyDecimals;
+Problem RefusalReason(const Request &request) {
+  // Places that the library does not take are told after the amount's own
+  // fault, which is then found as if any decimals were taken.
+  const bool placesTaken = request.places <= MaxDecimalPlaces;
+  const Problem fault = AmountFault(request.text, placesTaken ? request.places : AnyPlaces);
+  if (fault != Problem::None) return fault;
+  return placesTaken ? Problem::Refused : Problem::PlacesAbove10;
 }
 
 bool IsPlacesProblem(Problem problem) {

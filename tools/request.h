@@ -34,29 +34,33 @@ enum class Problem {
   TooManyFields,  // more than AMOUNT and PLACES on a line
   NulByte,        // a NUL byte anywhere in the line
   TooLong,        // a line longer than spell reads (input_lines.h)
-  // The decimal exports' rules, broken (decimal_text.h): the library must
-  // refuse such a request too.
+  // Why the decimal exports refused a request, as spell's reason finder
+  // tells it (decimal_text.h).
   NotAnAmount,      // the amount is not decimal text
   TooManyDigits,    // more than MaxWholeDigits before the point
   PlacesAbove10,    // places above MaxDecimalPlaces
   TooManyDecimals,  // a digit other than 0 past the places
+  Refused,          // a refusal that the finder sees no reason for
 };
 
 // The reason that a message gives for a problem of the request.
 std::string ProblemText(Problem problem, const Request &request);
 
-// True for a problem that breaks the decimal exports' rules.
-bool BreaksLibraryRules(Problem problem);
+// Why the decimal exports refused the request: the amount's fault, read as
+// the library reads it, up to where it becomes refused for the places (for
+// any places when they are not ones that the library takes), then places
+// above MaxDecimalPlaces; Problem::Refused when the finder sees none.
+Problem RefusalReason(const Request &request);
 
 // True for a problem of the places rather than of the amount.
 bool IsPlacesProblem(Problem problem);
 
 // A line of standard input, without its newline: "AMOUNT [PLACES]", fields
 // separated by spaces or tabs, one "\r" at its end ignored. The first
-// problem found: the line's, then the amount's (read as the library reads
-// it, up to where it becomes refused for its places: for any places when
-// they are not ones that the library takes), then the places'. The
-// request holds what could be read.
+// problem found: the line's, then the amount's and the places' as spell
+// reads them: the double's, or for the decimal exports only places that
+// cannot be read (after the amount's fault, when the finder sees one), since
+// the library judges the rest. The request holds what could be read.
 Problem ReadLineRequest(std::string_view line, AmountReading reading, Request &request);
 
 // AMOUNT and, when given, PLACES from the command line, spaces and tabs

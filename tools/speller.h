@@ -27,7 +27,7 @@ enum class LibraryAnswer {
   Sentence,  // the block's text, exactly as the library wrote it
   NoBlock,   // a null handle for want of memory, or a block that could not be locked
   Refused,   // a null handle from a decimal export with an error value other than
-             // RORIRAVEDEV_ERROR_NO_MEMORY: the library refuses the request
+             // RORIRAVEDEV_ERROR_NO_MEMORY: the library refuses the request as invalid
   NotAscii,  // a text with a unit outside ASCII, which only a faulty library gives
 };
 
