@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quoted_text.h"
+#include "text_encodings.h"
 
 namespace spell {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "exit_status.h"
+#include "command_line.h"
 #include "input_lines.h"
-#include "speller.h"
+#include "spell_library.h"
 
 namespace spell {
 
@@ -31,7 +31,7 @@ struct Output {
 // the double export for an amount that reads as a double, the decimal
 // export for any text with places that can be read. A refusal of the
 // decimal exports is bad input, with the reason that spell's finder gives
-// (decimal_text.h); a null handle for want of memory, or a sentence that is
+// (amount_text.h); a null handle for want of memory, or a sentence that is
 // not ASCII, is a library fault, status 1.
 
 // Every line of the input gives exactly one output line, in order: the

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "decimal_text.h"
+#include "amount_text.h"
 #include "library.h"
-#include "request.h"
 #include "test_size.h"
-#include "utf16_text.h"
+#include "text_encodings.h"
 
 namespace spell {
 namespace {

@@ -1,12 +1,13 @@
-// Calling the library for a request and reading the sentence from its block.
-#ifndef RORIRAVEDEV_TOOLS_SPELLER_H
-#define RORIRAVEDEV_TOOLS_SPELLER_H
+// The library that spell calls, loaded as the tree's hosts load it, and
+// calling it for a request.
+#ifndef RORIRAVEDEV_TOOLS_SPELL_LIBRARY_H
+#define RORIRAVEDEV_TOOLS_SPELL_LIBRARY_H
 
 #include <string>
 
 #include "library.h"
 #include "read_block_text.h"
-#include "request.h"
+#include "amount_text.h"
 
 namespace spell {
 
@@ -33,11 +34,20 @@ enum class LibraryAnswer {
 
 // Calls the export for the request (reserved 0): the double export with
 // the amount's value; a decimal one with its text as written, as bytes to
-// the narrow export and as UTF-16 (utf16_text.h) to the wide one. Reads the
+// the narrow export and as UTF-16 (text_encodings.h) to the wide one. Reads the
 // block's text (one byte per unit: the sentences are ASCII in both widths,
 // so this is exactly the library's text) and frees the block. The sentence
 // is empty unless the answer is LibraryAnswer::Sentence.
 LibraryAnswer SpellRequest(const Speller &speller, const Request &request, std::string &sentence);
+
+// The shipped library as the tree's hosts load it (host_support/library.h):
+// roriravedev.dll, or natively libroriravedev.so.1, from beside spell.
+// spell is never linked with it, so that a missing or broken library is
+// spell's own failure, with its message and status, and not the loader's
+// before spell runs. False, with the reason in problem, when the library or
+// one of its functions cannot be had. The speller takes the width and
+// reading of spell's options.
+bool BindSpeller(TextWidth width, AmountReading reading, Speller &speller, std::string &problem);
 
 }  // namespace spell
 

@@ -1,10 +1,18 @@
-#include "speller.h"
+#include "spell_library.h"
 
 #include <cerrno>
 
-#include "utf16_text.h"
+#include "text_encodings.h"
 
 namespace spell {
+
+bool BindSpeller(TextWidth width, AmountReading reading, Speller &speller, std::string &problem) {
+  speller.library = roriravedev::host::LoadLibraryBeside(problem);
+  speller.width = width;
+  speller.reading = reading;
+  return speller.library != nullptr;
+}
+
 namespace {
 
 // Whether the decimal export that just returned a null handle said that it
