@@ -4,13 +4,13 @@
 #include <charconv>
 #include <random>
 
-#include "library_exports.h"
+#include "library.h"
 
 namespace roriravedev::bench {
 namespace {
 
 std::u16string WideSentence(double value, roriravedev_uint places) {
-  roriravedev_block block = host::WideExport()(value, places, 0);
+  roriravedev_block block = host::Library().wide(value, places, 0);
   if (block == nullptr) return u"";
   std::u16string sentence(static_cast<const char16_t *>(GlobalLock(block)));
   GlobalUnlock(block);

@@ -27,7 +27,7 @@
 
 #include "amount_set.h"
 #include "contenders.h"
-#include "library_exports.h"
+#include "library.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -53,9 +53,10 @@ int CheckSet() {
   }
   int wrong = 0;
   for (const BenchAmount &amount : AmountSet()) {
-    const std::string narrow = TakeText<char>(host::NarrowExport()(amount.value, amount.places, 0));
-    const std::string decimal = TakeText<char16_t>(
-        host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0));
+    const std::string narrow =
+        TakeText<char>(host::Library().narrow(amount.value, amount.places, 0));
+    const std::string decimal =
+        TakeText<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0));
 
     icu::UnicodeString icuText;
     spellout.format(static_cast<int64_t>(amount.wholePart), icuText);
@@ -90,13 +91,13 @@ int CountCalls(long passes, Call call) {
 
 int CountCalls(long passes, const char *which) {
   if (std::strcmp(which, "decimal") == 0) {
-    const roriravedev_decimal_unicode_function translate = host::DecimalWideExport();
+    const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
     return CountCalls(passes, [translate](const BenchAmount &amount) {
       return translate(amount.figures.c_str(), amount.places, 0);
     });
   }
   const roriravedev_translate_function translate =
-      std::strcmp(which, "narrow") == 0 ? host::NarrowExport() : host::WideExport();
+      std::strcmp(which, "narrow") == 0 ? host::Library().narrow : host::Library().wide;
   return CountCalls(passes, [translate](const BenchAmount &amount) {
     return translate(amount.value, amount.places, 0);
   });

@@ -9,7 +9,7 @@
 
 #include "amount_set.h"
 #include "host_read.h"
-#include "library_exports.h"
+#include "library.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -41,12 +41,12 @@ void DoubleCalls(benchmark::State &state, roriravedev_translate_function transla
 
 }  // namespace
 
-void Wide(benchmark::State &state) { DoubleCalls<char16_t>(state, host::WideExport()); }
+void Wide(benchmark::State &state) { DoubleCalls<char16_t>(state, host::Library().wide); }
 
-void Narrow(benchmark::State &state) { DoubleCalls<char>(state, host::NarrowExport()); }
+void Narrow(benchmark::State &state) { DoubleCalls<char>(state, host::Library().narrow); }
 
 void DecimalWide(benchmark::State &state) {
-  const roriravedev_decimal_unicode_function translate = host::DecimalWideExport();
+  const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
   HostCalls<char16_t>(state, [translate](const BenchAmount &amount) {
     return translate(amount.figures.c_str(), amount.places, 0);
   });

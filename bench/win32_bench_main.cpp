@@ -13,7 +13,7 @@
 #include <string>
 
 #include "amount_set.h"
-#include "library_exports.h"
+#include "library.h"
 #include "round_timer.h"
 #include "win32_contenders.h"
 
@@ -51,11 +51,11 @@ int CheckContenders() {
     const BenchAmount &amount = AmountSet()[i];
     const bool agree =
         !amount.sentence.empty() &&
-        SameAsFloor<char16_t>(host::WideExport()(amount.value, amount.places, 0),
+        SameAsFloor<char16_t>(host::Library().wide(amount.value, amount.places, 0),
                               WideFloorBlock(i), amount.sentence) &&
-        SameAsFloor<char>(host::NarrowExport()(amount.value, amount.places, 0),
+        SameAsFloor<char>(host::Library().narrow(amount.value, amount.places, 0),
                           NarrowFloorBlock(i), NarrowSentence(i)) &&
-        SameAsFloor<char16_t>(host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0),
+        SameAsFloor<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0),
                               WideFloorBlock(i), amount.sentence);
     if (!agree && ++wrong <= 10)
       std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u (\"%s\"): \"%s\" differs\n",

@@ -5,7 +5,7 @@
 
 #include "amount_set.h"
 #include "host_read.h"
-#include "library_exports.h"
+#include "library.h"
 
 namespace roriravedev::bench {
 namespace {
@@ -25,11 +25,11 @@ void HostCall(roriravedev_translate_function translate, std::size_t index) {
   HostRead<Unit>(translate(amount.value, amount.places, 0));
 }
 
-void WideExportCall(std::size_t index) { HostCall<char16_t>(host::WideExport(), index); }
-void NarrowExportCall(std::size_t index) { HostCall<char>(host::NarrowExport(), index); }
+void WideExportCall(std::size_t index) { HostCall<char16_t>(host::Library().wide, index); }
+void NarrowExportCall(std::size_t index) { HostCall<char>(host::Library().narrow, index); }
 void DecimalWideExportCall(std::size_t index) {
   const BenchAmount &amount = AmountSet()[index];
-  HostRead<char16_t>(host::DecimalWideExport()(amount.figures.c_str(), amount.places, 0));
+  HostRead<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0));
 }
 void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
 void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }

@@ -3,11 +3,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "decimal_text.h"
-#include "exit_status.h"
+#include "amount_text.h"
 #include "input_lines.h"
-#include "quoted_text.h"
-#include "request.h"
+#include "text_encodings.h"
 
 namespace spell {
 

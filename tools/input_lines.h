@@ -1,9 +1,10 @@
-// Cutting the input into lines, in memory bounded by the longest line that
-// spell reads.
+// spell's input cut into lines, in memory bounded by the longest line that
+// it reads, and its standard streams, the same bytes on both builds.
 #ifndef RORIRAVEDEV_TOOLS_INPUT_LINES_H
 #define RORIRAVEDEV_TOOLS_INPUT_LINES_H
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,24 @@ enum class InputEnd {
 // last line counts with or without its newline. A failed read ends it
 // after the whole lines before it: the line that it cut short is not one.
 InputEnd ReadLines(const ReadChunk &read, const TakeLine &take, std::string &failure);
+
+// The standard streams.
+
+// On Windows: binary mode for the three streams, so that no CR LF
+// translation or Ctrl-Z changes their bytes. Elsewhere SIGPIPE is ignored,
+// so that a reader that has gone makes a failed write like any other,
+// which the program reports, rather than ending it silently.
+void PrepareProcess();
+
+// Reads what standard input has, up to size bytes, waiting only until some
+// bytes are there; 0 at its end, and 0 with the reason in failure when it
+// cannot be read.
+std::size_t ReadStandardInput(char *buffer, std::size_t size, std::string &failure);
+
+// The line and a newline, flushed at once so that a program on the other
+// end of a pipe sees each line as soon as it is written. False, with the
+// reason in failure, when any of it could not be written.
+bool WriteFlushedLine(std::FILE *stream, std::string_view line, std::string &failure);
 
 }  // namespace spell
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "command_line.h"
-#include "library_binding.h"
-#include "program_arguments.h"
+#include "input_lines.h"
+#include "spell_library.h"
 #include "spell_run.h"
-#include "standard_streams.h"
+#include "text_encodings.h"
 
 // On Windows the wide entry point, so that the arguments come as the caller
 // gave them (linked with -municode).

@@ -2,43 +2,29 @@
 
 #include <string>
 
-#include "quoted_text.h"
+#include "text_encodings.h"
 
 namespace spell {
 namespace {
 
 constexpr const char *AllocationFailure = "the library could not allocate the sentence";
 constexpr const char *NotAsciiSentence = "the library's sentence is not ASCII";
-constexpr const char *RefusedValid = "the library refused an amount that spell takes";
-constexpr const char *SpelledRefused = "the library spelled an amount that spell refuses: ";
 constexpr const char *CannotWrite = "spell: cannot write the output: ";
 constexpr const char *CannotRead = "spell: cannot read the input: ";
 
-// Calls the library for a request that spell reads: one that it takes
-// (problem None), which must get a sentence, or one that breaks the
-// decimal exports' rules, which the library must refuse too. What to say
-// when the library answers otherwise, a library fault; empty when it
-// answers so. The sentence is the library's for a request that spell
-// takes, else empty. A block that cannot be locked is as good as none.
-std::string AskLibrary(const Speller &speller, const Request &request, Problem problem,
+// Calls the library for the request. What to say when it gave no sentence
+// for a fault of its own (a library fault), else empty; a refusal of the
+// decimal exports becomes the request's problem, with the reason that
+// spell's finder gives. A block that cannot be locked is as good as none.
+std::string AskLibrary(const Speller &speller, const Request &request, Problem &problem,
                        std::string &sentence) {
-  const LibraryAnswer answer = SpellRequest(speller, request, sentence);
-  const bool taken = problem == Problem::None;
-  if (!taken) sentence.clear();
-  switch (answer) {
-    case LibraryAnswer::Sentence:
-      return taken ? "" : SpelledRefused + ProblemText(problem, request);
-    case LibraryAnswer::Refused: return taken ? RefusedValid : "";
+  switch (SpellRequest(speller, request, sentence)) {
+    case LibraryAnswer::Sentence: return "";
+    case LibraryAnswer::Refused: problem = RefusalReason(request); return "";
     case LibraryAnswer::NotAscii: return NotAsciiSentence;
     case LibraryAnswer::NoBlock: break;
   }
   return AllocationFailure;
-}
-
-// Whether the library is called for a request that spell read with that
-// problem.
-bool AsksLibrary(Problem problem) {
-  return problem == Problem::None || BreaksLibraryRules(problem);
 }
 
 struct Outcome {
@@ -65,11 +51,11 @@ int StatusOf(const Outcome &outcome) {
 bool SpellLine(const InputLine &line, unsigned long long number, const Speller &speller,
                const Output &output, Outcome &outcome) {
   Request request;
-  const Problem problem =
+  Problem problem =
       line.tooLong ? Problem::TooLong : ReadLineRequest(line.text, speller.reading, request);
   std::string sentence;
   const std::string where = "spell: line " + std::to_string(number) + ": ";
-  if (AsksLibrary(problem)) {
+  if (problem == Problem::None) {
     const std::string failure = AskLibrary(speller, request, problem, sentence);
     if (!failure.empty()) {
       output.message(where + failure);
@@ -108,9 +94,9 @@ int SpellLines(const ReadChunk &read, const Speller &speller, const Output &outp
 int SpellOperands(const std::vector<std::string_view> &operands, const Speller &speller,
                   const Output &output) {
   Request request;
-  const Problem problem = ReadArgumentsRequest(operands, speller.reading, request);
+  Problem problem = ReadArgumentsRequest(operands, speller.reading, request);
   std::string sentence;
-  if (AsksLibrary(problem)) {
+  if (problem == Problem::None) {
     const std::string failure = AskLibrary(speller, request, problem, sentence);
     if (!failure.empty()) {
       output.message("spell: " + failure);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "exit_status.h"
+#include "command_line.h"
 #include "input_lines.h"
-#include "speller.h"
+#include "spell_library.h"
 
 namespace spell {
 
@@ -27,14 +27,12 @@ struct Output {
   WriteMessage message;  // standard error
 };
 
-// With AmountReading::Decimal, spell's own check (decimal_text.h) and the
-// library must agree: a request that the check takes must be spelled, and
-// one that breaks the decimal exports' rules, which is bad input with the
-// check's reason, must be refused by the library too (it is called for it
-// as well, with the places as read, or DefaultPlaces when they could not
-// be read). Either way a disagreement is a library fault, reported as such
-// with status 1, as is a null handle for want of memory or a sentence that
-// is not ASCII.
+// The library is asked for every request that spell can make of its input:
+// the double export for an amount that reads as a double, the decimal
+// export for any text with places that can be read. A refusal of the
+// decimal exports is bad input, with the reason that spell's finder gives
+// (amount_text.h); a null handle for want of memory, or a sentence that is
+// not ASCII, is a library fault, status 1.
 
 // Every line of the input gives exactly one output line, in order: the
 // sentence, or an empty line for a blank line, bad input (a line longer

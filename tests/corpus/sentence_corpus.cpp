@@ -137,8 +137,8 @@ int main(int argc, char **argv) {
   }
   const std::vector<AmountCall> calls = Corpus();
   for (const AmountCall &call : calls) {
-    HGLOBAL wide = WideExport()(call.value, call.places, 0);
-    HGLOBAL narrow = NarrowExport()(call.value, call.places, 0);
+    HGLOBAL wide = roriravedev::host::Library().wide(call.value, call.places, 0);
+    HGLOBAL narrow = roriravedev::host::Library().narrow(call.value, call.places, 0);
     std::fprintf(file, "%016llX %d\tW %s\tN %s\n", static_cast<unsigned long long>(Bits(call.value)),
                  static_cast<int>(call.places), BlockBytes(wide, 2).c_str(),
                  BlockBytes(narrow, 1).c_str());

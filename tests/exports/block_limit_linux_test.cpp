@@ -34,10 +34,10 @@ TEST(LiveBlockLimit, TheExportsGiveANullHandleThenTheirSentencesAgain) {
     EXPECT_EQ(errno, HostErrno) << e.name;
   }
   errno = HostErrno;
-  EXPECT_EQ(host::DecimalWideExport()(u"1234.56", 2, 0), nullptr);
+  EXPECT_EQ(host::Library().decimalWide(u"1234.56", 2, 0), nullptr);
   EXPECT_EQ(errno, ENOMEM);
   errno = HostErrno;
-  EXPECT_EQ(host::DecimalNarrowExport()("1234.56", 2, 0), nullptr);
+  EXPECT_EQ(host::Library().decimalNarrow("1234.56", 2, 0), nullptr);
   EXPECT_EQ(errno, ENOMEM);
   for (HGLOBAL block : kept) GlobalFree(block);
 

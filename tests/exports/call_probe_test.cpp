@@ -92,8 +92,8 @@ TEST(CallingConvention, DecimalExportsAndTheVersionFromAMisalignedCaller) {
   const char *const sentence = "negative one thousand two hundred thirty-four and 56 / 100";
   for (std::uint32_t residue : Residues) {
     SCOPED_TRACE("ESP mod 16 = " + std::to_string(residue) + " at the call");
-    const auto narrow = reinterpret_cast<const void *>(host::DecimalNarrowExport());
-    const auto unicode = reinterpret_cast<const void *>(host::DecimalWideExport());
+    const auto narrow = reinterpret_cast<const void *>(host::Library().decimalNarrow);
+    const auto unicode = reinterpret_cast<const void *>(host::Library().decimalWide);
     EXPECT_EQ(TakeNarrowBlockText(AsBlock(ProbedCall(narrow, {Word("-1234.56"), 2, 0}, residue, 1))),
               sentence);
     EXPECT_EQ(TakeWideBlockText(AsBlock(ProbedCall(unicode, {Word(wide.c_str()), 2, 0}, residue, 2))),
@@ -101,7 +101,7 @@ TEST(CallingConvention, DecimalExportsAndTheVersionFromAMisalignedCaller) {
     // A refusal returns by the same convention.
     EXPECT_EQ(AsBlock(ProbedCall(narrow, {Word("1.505"), 2, 0}, residue, 3)), nullptr);
     const std::uint32_t version =
-        ProbedCall(reinterpret_cast<const void *>(host::VersionExport()), {}, residue, 4);
+        ProbedCall(reinterpret_cast<const void *>(host::Library().version), {}, residue, 4);
     EXPECT_STREQ(reinterpret_cast<const char *>(static_cast<std::uintptr_t>(version)),
                  RORIRAVEDEV_VERSION_STRING);
   }

@@ -55,7 +55,7 @@ struct Answer {
 
 Answer Narrow(const char *text, roriravedev_uint places, roriravedev_uint reserved) {
   SetHostError();
-  roriravedev_block block = host::DecimalNarrowExport()(text, places, reserved);
+  roriravedev_block block = host::Library().decimalNarrow(text, places, reserved);
   Answer answer{"", ErrorValue(), errno};
   answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Narrow);
   return answer;
@@ -63,7 +63,7 @@ Answer Narrow(const char *text, roriravedev_uint places, roriravedev_uint reserv
 
 Answer Wide(const char16_t *text, roriravedev_uint places, roriravedev_uint reserved) {
   SetHostError();
-  roriravedev_block block = host::DecimalWideExport()(
+  roriravedev_block block = host::Library().decimalWide(
       reinterpret_cast<const roriravedev_utf16 *>(text), places, reserved);
   Answer answer{"", ErrorValue(), errno};
   answer.sentence = TakeCheckedExactBlockText(block, host::TextWidth::Wide);
@@ -133,10 +133,10 @@ TEST(DecimalExports, EveryCaseThroughBothWidths) {
 
 TEST(DecimalExports, ANullAmountIsInvalidInput) {
   SetHostError();
-  EXPECT_EQ(host::DecimalNarrowExport()(nullptr, 2, 0), nullptr);
+  EXPECT_EQ(host::Library().decimalNarrow(nullptr, 2, 0), nullptr);
   EXPECT_EQ(ErrorValue(), static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));
   SetHostError();
-  EXPECT_EQ(host::DecimalWideExport()(nullptr, 2, 0), nullptr);
+  EXPECT_EQ(host::Library().decimalWide(nullptr, 2, 0), nullptr);
   EXPECT_EQ(ErrorValue(), static_cast<unsigned long>(RORIRAVEDEV_ERROR_INVALID));
 }
 
@@ -212,14 +212,14 @@ TEST(DecimalExports, AgreeWithTheDoubleExportsWhereThoseAreExact) {
     const double value = static_cast<double>(k) / static_cast<double>(powers[p]);
     const Answer narrow = Narrow({text, places, 0});
     const Answer wide = Wide({text, places, 0});
-    const std::string expected = TakeWideBlockText(WideExport()(value, places, 0));
+    const std::string expected = TakeWideBlockText(host::Library().wide(value, places, 0));
     ASSERT_EQ(narrow.sentence, expected) << text << " places " << places;
     ASSERT_EQ(wide.sentence, expected) << text << " places " << places;
   }
 }
 
 TEST(DecimalExports, TheVersionIsTheHeaders) {
-  EXPECT_STREQ(host::VersionExport()(), RORIRAVEDEV_VERSION_STRING);
+  EXPECT_STREQ(host::Library().version(), RORIRAVEDEV_VERSION_STRING);
 }
 
 }  // namespace

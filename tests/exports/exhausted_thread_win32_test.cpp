@@ -74,7 +74,8 @@ void GiveBack(Taken &taken) {
 }
 
 TEST(ExhaustedProcess, AFreshThreadGetsNullHandles) {
-  ThreadCalls calls{NewEvent(), NewEvent(), NewEvent(), NewEvent(), WideExport(), NarrowExport(),
+  const host::LibraryFunctions &library = host::Library();
+  ThreadCalls calls{NewEvent(), NewEvent(), NewEvent(), NewEvent(), library.wide, library.narrow,
                     nullptr, nullptr};
   ASSERT_TRUE(calls.running && calls.start && calls.called && calls.mayEnd);
   // CreateThread, not the C runtime's thread start: the thread never meets
@@ -106,7 +107,7 @@ TEST(ExhaustedProcess, AFreshThreadGetsNullHandles) {
     CloseHandle(handle);
 
   // With memory back, the calls spell again.
-  EXPECT_EQ(TakeWideBlockText(WideExport()(1234.56, 2, 0)),
+  EXPECT_EQ(TakeWideBlockText(host::Library().wide(1234.56, 2, 0)),
             "one thousand two hundred thirty-four and 56 / 100");
 }
 

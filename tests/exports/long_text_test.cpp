@@ -130,11 +130,11 @@ void ExpectLongCases(Export call, host::TextWidth width) {
 }
 
 TEST(DecimalExports, TextsPast4GUnits) {
-  ExpectLongCases<char>(host::DecimalNarrowExport(), host::TextWidth::Narrow);
+  ExpectLongCases<char>(host::Library().decimalNarrow, host::TextWidth::Narrow);
   ExpectLongCases<char16_t>(
       [](const char16_t *text, roriravedev_uint places, roriravedev_uint reserved) {
-        return host::DecimalWideExport()(reinterpret_cast<const roriravedev_utf16 *>(text), places,
-                                         reserved);
+        return host::Library().decimalWide(reinterpret_cast<const roriravedev_utf16 *>(text),
+                                           places, reserved);
       },
       host::TextWidth::Wide);
 }

@@ -12,7 +12,7 @@ namespace roriravedev::test {
 namespace {
 
 TEST(NarrowExport, EmptySentenceIsOneZeroByte) {
-  HGLOBAL block = NarrowExport()(std::numeric_limits<double>::infinity(), 0, 0);
+  HGLOBAL block = host::Library().narrow(std::numeric_limits<double>::infinity(), 0, 0);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(GlobalSize(block), 1u);
   EXPECT_EQ(TakeCheckedNarrowBlockText(block), "");

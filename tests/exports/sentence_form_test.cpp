@@ -63,8 +63,8 @@ TEST(SentenceForm, RejectsWhatIsNotTheForm) {
 
 TEST(SentenceForm, BothExportsOverMixedAmounts) {
   for (const AmountCall &call : MixedAmounts(Scaled(20000), 4)) {
-    HGLOBAL wide = WideExport()(call.value, call.places, 0);
-    HGLOBAL narrow = NarrowExport()(call.value, call.places, 0);
+    HGLOBAL wide = host::Library().wide(call.value, call.places, 0);
+    HGLOBAL narrow = host::Library().narrow(call.value, call.places, 0);
     ASSERT_NE(wide, nullptr);
     ASSERT_NE(narrow, nullptr);
     const std::string sentence = TakeWideBlockText(wide);

@@ -105,7 +105,7 @@ TEST(ShippedMallocFailure, EveryAllocationOfMixedAmounts) {
   std::vector<std::string> problems;
   for (const AmountCall &call : MixedAmounts(Scaled(20000), 99)) {
     const std::string sentence =
-        TakeWideBlockText(WideExport()(call.value, call.places, 0));
+        TakeWideBlockText(host::Library().wide(call.value, call.places, 0));
     for (const ExportUnderTest &e : BothExports())
       FailEveryAllocation(e, call.value, call.places, sentence, problems);
     if (problems.size() > 20) break;
@@ -177,9 +177,9 @@ TEST(ShippedMallocFailure, DecimalExportsReportNoMemory) {
     std::string (*text)(roriravedev_block);
   };
   const DecimalCall calls[] = {
-      {[] { return host::DecimalNarrowExport()("-1234.56", 2, 0); }, &NarrowBlockText},
+      {[] { return host::Library().decimalNarrow("-1234.56", 2, 0); }, &NarrowBlockText},
       {[&wide] {
-         return host::DecimalWideExport()(
+         return host::Library().decimalWide(
              reinterpret_cast<const roriravedev_utf16 *>(wide.c_str()), 2, 0);
        },
        &WideBlockText},

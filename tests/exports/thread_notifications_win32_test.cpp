@@ -105,7 +105,7 @@ BOOL WINAPI CountingEntry(HINSTANCE instance, DWORD reason, LPVOID reserved) {
 }
 
 DWORD WINAPI SpellOnce(LPVOID) {
-  HGLOBAL block = WideExport()(1234.56, 2, 0);
+  HGLOBAL block = host::Library().wide(1234.56, 2, 0);
   if (block != nullptr) GlobalFree(block);
   return block != nullptr ? 0 : 1;
 }
@@ -154,7 +154,7 @@ TEST(LoadBehaviour, TheEntryAnswersEveryNotificationWithSuccess) {
   }
   // The exports work as before: the entry sets nothing up and takes nothing
   // down.
-  HGLOBAL block = WideExport()(5, 0, 0);
+  HGLOBAL block = host::Library().wide(5, 0, 0);
   ASSERT_NE(block, nullptr);
   GlobalFree(block);
 }

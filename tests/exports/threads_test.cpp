@@ -42,7 +42,7 @@ std::vector<Expected> ExpectedSentences() {
   std::vector<Expected> expected;
   for (const AmountCase &c : AmountCases()) expected.push_back({c.value, c.places, c.sentence});
   for (const AmountCall &call : MixedAmounts(2000, 17)) {
-    HGLOBAL block = WideExport()(call.value, call.places, 0);
+    HGLOBAL block = host::Library().wide(call.value, call.places, 0);
     if (block == nullptr) ADD_FAILURE() << "no block for " << call.value;
     else expected.push_back({call.value, call.places, TakeWideBlockText(block)});
   }
@@ -52,8 +52,8 @@ std::vector<Expected> ExpectedSentences() {
 TEST(ExportThreads, ConcurrentCallsOfBothExportsAllExact) {
   const std::vector<Expected> expected = ExpectedSentences();
   const std::size_t calls = Scaled(CallsPerThread);
-  const roriravedev_translate_function wide = WideExport();
-  const roriravedev_translate_function narrow = NarrowExport();
+  const roriravedev_translate_function wide = host::Library().wide;
+  const roriravedev_translate_function narrow = host::Library().narrow;
   std::atomic<long> wrong{0};
   std::mutex reportLock;
   std::string firstWrong;

@@ -14,7 +14,7 @@ namespace {
 // text and its terminator, and GlobalFree releases it.
 TEST(WideExport, BlockContract) {
   for (const AmountCase &c : AmountCases()) {
-    HGLOBAL block = WideExport()(c.value, c.places, 0);
+    HGLOBAL block = host::Library().wide(c.value, c.places, 0);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << "returned unlocked";
     auto *units = static_cast<const char16_t *>(GlobalLock(block));
@@ -32,8 +32,8 @@ TEST(WideExport, BlockContract) {
 // The caller owns each block: freeing one leaves the block of another call
 // of the same amount whole.
 TEST(WideExport, EachBlockIsTheCallersOwn) {
-  HGLOBAL first = WideExport()(5, 2, 0);
-  HGLOBAL second = WideExport()(5, 2, 0);
+  HGLOBAL first = host::Library().wide(5, 2, 0);
+  HGLOBAL second = host::Library().wide(5, 2, 0);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(GlobalFree(first), nullptr);

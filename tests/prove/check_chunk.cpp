@@ -109,10 +109,10 @@ std::uint64_t HandleValue(HGLOBAL block) {
 struct Checker {
   const Chunk &chunk;
   Tally &tally;
-  roriravedev_translate_function wide = test::WideExport();
-  roriravedev_translate_function narrow = test::NarrowExport();
-  roriravedev_decimal_unicode_function decimalWide = host::DecimalWideExport();
-  roriravedev_decimal_function decimalNarrow = host::DecimalNarrowExport();
+  roriravedev_translate_function wide = host::Library().wide;
+  roriravedev_translate_function narrow = host::Library().narrow;
+  roriravedev_decimal_unicode_function decimalWide = host::Library().decimalWide;
+  roriravedev_decimal_function decimalNarrow = host::Library().decimalNarrow;
 
   void Differs(Difference difference) {
     if (difference.check != Check::Amount) {

@@ -1,7 +1,8 @@
 // A stand-in for the library that spells some amounts wrong; every other
-// call goes to the real library unchanged. Natively it is preloaded in
-// front of libroriravedev.so; on Windows it is a roriravedev.dll of its own,
-// beside a copy of prove.exe, that loads the real one from ../bin.
+// call goes to the real library unchanged. It takes the real one's file
+// name beside a copy of prove: on Windows a roriravedev.dll that loads the
+// real one from ../bin; natively a libroriravedev.so.1 linked with the real
+// one, whose global memory functions a host finds through it.
 //
 // PROVE_FAULT names the fault. Unset, it spoils six amounts, one for each
 // kind of difference that prove must report:
@@ -61,9 +62,15 @@ Function Real(const char *name) {
       reinterpret_cast<void *>(GetProcAddress(RealLibrary(), name)));
 }
 #else
+// The real library, which this one is linked with, by its SONAME.
+void *RealLibrary() {
+  static void *const real = dlopen(RORIRAVEDEV_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+  return real;
+}
+
 template <typename Function>
 Function Real(const char *name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+  return reinterpret_cast<Function>(dlsym(RealLibrary(), name));
 }
 #endif
 
@@ -264,4 +271,11 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWords(const char *amount, UINT pl
                        amount != nullptr ? Decimals(amount) : 0);
   if (places == 2 && amount != nullptr && std::strcmp(amount, "-0.63") == 0) return nullptr;
   return real(amount, places, reserved);
+}
+
+// The real library's version, so that a host finds every function it looks
+// for here.
+FAULTY_EXPORT const char *WINAPI RoriravedevVersion(void) {
+  static const auto real = Real<const char *(WINAPI *)(void)>("RoriravedevVersion");
+  return real();
 }

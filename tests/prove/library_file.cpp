@@ -28,7 +28,7 @@ const char *BuildName() {
 
 std::string LibraryFile() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void *>(test::WideExport()), &info) == 0 ||
+  if (dladdr(reinterpret_cast<void *>(host::Library().wide), &info) == 0 ||
       info.dli_fname == nullptr)
     return "libroriravedev.so";
   return info.dli_fname;

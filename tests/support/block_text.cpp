@@ -55,9 +55,25 @@ std::string TakeCheckedBlockText(roriravedev_block block, BytesFor bytesFor) {
   return wrong + text;
 }
 
+// The global memory calls that the test program is linked with: natively
+// the shipped library's for a program that reaches it as a host, and the
+// static form's for one that links the engine, whose blocks only that copy
+// knows; on Windows the system's.
+const host::LibraryFunctions &LinkedMemory() {
+  static const host::LibraryFunctions linked = [] {
+    host::LibraryFunctions memory{};
+    memory.lock = &GlobalLock;
+    memory.unlock = &GlobalUnlock;
+    memory.free = &GlobalFree;
+    memory.size = &GlobalSize;
+    return memory;
+  }();
+  return linked;
+}
+
 std::string BlockText(roriravedev_block block, host::TextWidth width) {
   std::string text;
-  switch (host::ReadBlockText(block, width, text)) {
+  switch (host::ReadBlockText(LinkedMemory(), block, width, text)) {
     case host::BlockRead::NullHandle: return "<null>";
     case host::BlockRead::Unlockable: return "<unlockable>";
     case host::BlockRead::Text:

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "library_exports.h"
+#include "library.h"
 #include "roriravedev.h"
 
 namespace roriravedev::test {

@@ -2,15 +2,13 @@
 
 #include "block_text.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace roriravedev::test {
 
 const std::array<ExportUnderTest, 2> &BothExports() {
   static const std::array<ExportUnderTest, 2> exports = {{
-      {host::ExportName(host::TextWidth::Wide), WideExport(), &WideBlockText, &TakeWideBlockText},
-      {host::ExportName(host::TextWidth::Narrow), NarrowExport(), &NarrowBlockText,
+      {host::ExportName(host::TextWidth::Wide), host::Library().wide, &WideBlockText,
+       &TakeWideBlockText},
+      {host::ExportName(host::TextWidth::Narrow), host::Library().narrow, &NarrowBlockText,
        &TakeCheckedNarrowBlockText},
   }};
   return exports;
@@ -23,18 +21,7 @@ const ExportUnderTest &NarrowExportUnderTest() { return BothExports()[1]; }
 
 const wchar_t *LibraryPath() { return host::LibraryPath().c_str(); }
 
-HMODULE LibraryModule() {
-  static const HMODULE module = [] {
-    std::string problem;
-    HMODULE loaded = host::LibraryModule(problem);
-    if (loaded == nullptr) {
-      std::fprintf(stderr, "%s\n", problem.c_str());
-      std::exit(2);
-    }
-    return loaded;
-  }();
-  return module;
-}
+HMODULE LibraryModule() { return static_cast<HMODULE>(host::Library().module); }
 
 #endif
 

@@ -1,21 +1,16 @@
-// The shipped library as the tests take it, reached as a host reaches it
-// (host/library_exports.h).
+// The shipped library as the tests take it, loaded as the tree's hosts load
+// it (host_support/library.h).
 #ifndef RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 #define RORIRAVEDEV_TESTS_LIBRARY_UNDER_TEST_H
 
 #include <array>
 #include <string>
 
-#include "library_exports.h"
+#include "library.h"
 // The tests speak of the blocks by their Windows names on every system.
 #include "windows_types.h"
 
 namespace roriravedev::test {
-
-// The wide and the narrow export; each ends the test program at once when
-// it cannot be had.
-using host::NarrowExport;
-using host::WideExport;
 
 // An export as the tests take it: its name, the function, and the readers of
 // its block (block_text.h) for its width of text.

@@ -1,7 +1,8 @@
-// spell's own check of an amount for the decimal exports: a table of texts
-// and what it finds in them, a table of requests and the reasons that it
-// gives, and its verdict against the library's over generated texts, at
-// every places from 0 to 12, through both decimal exports.
+// spell's reason finder for the decimal exports: a table of texts and what
+// it finds in them, a table of requests and the reasons that spell gives
+// for them, and its verdict against the library's over generated texts, at
+// every places from 0 to 12, through both decimal exports, so that its
+// reasons are for the texts that the library refuses.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "decimal_text.h"
-#include "library_exports.h"
-#include "request.h"
+#include "amount_text.h"
+#include "library.h"
 #include "test_size.h"
-#include "utf16_text.h"
+#include "text_encodings.h"
 
 namespace spell {
 namespace {
@@ -98,10 +98,24 @@ TEST(ReadDecimalText, WhatTheTextIsForItsPlaces) {
 
 struct RequestRow {
   std::string line;
-  std::string reason;  // empty for a request to spell
+  std::string reason;  // empty for a request that the library spells
 };
 
-// In the order of the checks: the amount's text, then the places as spell
+// The reason that spell gives for a request: its reading's problem, or for
+// a request that it hands to the library, the finder's reason for a refusal
+// (empty when it sees none: a text that the library takes).
+std::string ReasonFor(Problem problem, const Request &request) {
+  if (problem == Problem::None) problem = RefusalReason(request);
+  return problem == Problem::Refused ? "" : ProblemText(problem, request);
+}
+
+// Whether spell reads the request without asking the library: only when the
+// places cannot be read.
+bool UnreadablePlaces(const std::string &line) {
+  return line.size() > 2 && line.compare(line.size() - 2, 2, " x") == 0;
+}
+
+// In the order of the reasons: the amount's text, then the places as spell
 // reads them, then the places against the amount's digits.
 const RequestRow RequestRows[] = {
     {"1.505 3", ""},
@@ -138,8 +152,8 @@ TEST(ReadLineRequest, DecimalTextAndTheReasonForEachRefusal) {
   for (const RequestRow &row : RequestRows) {
     Request request;
     const Problem problem = ReadLineRequest(row.line, AmountReading::Decimal, request);
-    EXPECT_EQ(ProblemText(problem, request), row.reason) << row.line;
-    EXPECT_EQ(problem == Problem::None, row.reason.empty()) << row.line;
+    EXPECT_EQ(ReasonFor(problem, request), row.reason) << row.line;
+    EXPECT_EQ(problem == Problem::None, !UnreadablePlaces(row.line)) << row.line;
     EXPECT_EQ(request.text, row.line.substr(0, row.line.find(' '))) << row.line;
   }
 }
@@ -154,8 +168,9 @@ TEST(ReadArgumentsRequest, TheSameReasonsAsForALine) {
     const std::string places = space == std::string::npos ? "" : row.line.substr(space + 1);
     if (!places.empty()) operands.push_back(places);
     Request request;
-    const Problem problem = ReadArgumentsRequest(operands, AmountReading::Decimal, request);
-    EXPECT_EQ(ProblemText(problem, request), row.reason) << row.line;
+    Problem problem = ReadArgumentsRequest(operands, AmountReading::Decimal, request);
+    EXPECT_EQ(ReasonFor(problem, request), row.reason) << row.line;
+    if (problem == Problem::None) problem = RefusalReason(request);
     EXPECT_EQ(IsPlacesProblem(problem), row.reason.substr(0, 6) == "places") << row.line;
     EXPECT_EQ(request.text, row.line.substr(0, space)) << "without the blanks: " << row.line;
   }
@@ -198,8 +213,8 @@ class DecimalTexts {
 };
 
 TEST(ReadDecimalText, AgreesWithTheLibraryOnGeneratedTexts) {
-  const auto narrow = roriravedev::host::DecimalNarrowExport();
-  const auto wide = roriravedev::host::DecimalWideExport();
+  const auto narrow = roriravedev::host::Library().decimalNarrow;
+  const auto wide = roriravedev::host::Library().decimalWide;
   DecimalTexts texts(20260418);
   const std::size_t count = roriravedev::test::Scaled(200000);
   std::size_t taken = 0, wrong = 0;

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "program_arguments.h"
-#include "utf16_text.h"
+#include "text_encodings.h"
 
 namespace spell {
 namespace {

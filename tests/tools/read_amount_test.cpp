@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "amount_text.h"
 #include "double_bits.h"
-#include "read_amount.h"
-#include "read_places.h"
 #include "test_size.h"
 
 namespace spell {

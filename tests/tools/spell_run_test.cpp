@@ -1,10 +1,10 @@
 // spell's line handling, messages and exit status, driven with exports
 // that fail where a test wants them to: the double export returns null for
 // the amount 13 and a text that is not ASCII for 17; the decimal one does
-// the same for the texts "13" and "17", and disagrees with spell's check
-// for "19", which it refuses, "1.505", which it spells as with 3 places,
-// and "1e13", for which it says it has no memory. Each spells every other
-// amount as the shipped library does.
+// the same for the texts "13" and "17", refuses "19", for which spell's
+// reason finder sees no reason, spells "1.505" as with 3 places, which the
+// finder would refuse, and says it has no memory for "1e13". Each spells
+// every other amount as the shipped library does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ roriravedev_block RORIRAVEDEV_CALL FaultyExport(double value, roriravedev_uint p
                                                roriravedev_uint reserved) {
   if (value == 13) return nullptr;
   if (value == 17) return AccentedBlock();
-  return roriravedev::test::WideExport()(value, places, reserved);
+  return roriravedev::host::Library().wide(value, places, reserved);
 }
 
 // A null handle with that error value, where the decimal exports give it.
@@ -46,7 +46,7 @@ roriravedev_block RORIRAVEDEV_CALL FaultyDecimalExport(const roriravedev_utf16 *
                                                       roriravedev_uint places,
                                                       roriravedev_uint reserved) {
   const std::u16string text(reinterpret_cast<const char16_t *>(amount));
-  const auto library = roriravedev::host::DecimalWideExport();
+  const auto library = roriravedev::host::Library().decimalWide;
   if (text == u"13" || text == u"1e13") return NullWithError(RORIRAVEDEV_ERROR_NO_MEMORY);
   if (text == u"17") return AccentedBlock();
   if (text == u"19") return NullWithError(RORIRAVEDEV_ERROR_INVALID);
@@ -54,13 +54,21 @@ roriravedev_block RORIRAVEDEV_CALL FaultyDecimalExport(const roriravedev_utf16 *
   return library(amount, places, reserved);
 }
 
-Speller DoubleSpeller() { return Speller{&FaultyExport, TextWidth::Wide}; }
+// The shipped library with its wide exports replaced by those above.
+const LibraryFunctions &FaultyLibrary() {
+  static const LibraryFunctions library = [] {
+    LibraryFunctions faulty = roriravedev::host::Library();
+    faulty.wide = &FaultyExport;
+    faulty.decimalWide = &FaultyDecimalExport;
+    return faulty;
+  }();
+  return library;
+}
+
+Speller DoubleSpeller() { return Speller{&FaultyLibrary(), TextWidth::Wide}; }
 
 Speller DecimalSpeller() {
-  Speller speller;
-  speller.reading = AmountReading::Decimal;
-  speller.decimalWide = &FaultyDecimalExport;
-  return speller;
+  return Speller{&FaultyLibrary(), TextWidth::Wide, AmountReading::Decimal};
 }
 
 struct Outcome {
@@ -115,8 +123,6 @@ Outcome SpellInput(const std::string &input, std::size_t chunk, std::size_t writ
 // Each fault of the library, as the command line and as a line of standard
 // input meet it: a message, and status 1 even beside bad input; from the
 // command line no sentence line, from the input an empty line in its place.
-// With --decimal a disagreement with spell's check is such a fault, either
-// way.
 TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
   const struct {
     std::vector<std::string_view> operands;
@@ -127,9 +133,6 @@ TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
       {{"17"}, AmountReading::Double, "the library's sentence is not ASCII"},
       {{"13", "0"}, AmountReading::Decimal, "the library could not allocate the sentence"},
       {{"17"}, AmountReading::Decimal, "the library's sentence is not ASCII"},
-      {{"19", "0"}, AmountReading::Decimal, "the library refused an amount that spell takes"},
-      {{"1.505"}, AmountReading::Decimal,
-       "the library spelled an amount that spell refuses: 3 decimals for 2 places"},
       {{"1e13"}, AmountReading::Decimal, "the library could not allocate the sentence"},
   };
   for (const auto &fault : faults) {
@@ -152,6 +155,58 @@ TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
         << line;
     EXPECT_EQ(lines.status, NoSentence) << line << ": a library fault outweighs bad input";
   }
+}
+
+// A refusal of the decimal exports, as the command line and as a line of
+// standard input meet it: bad input, status 2, the argument or line quoted
+// with the reason that spell's finder gives (or none that it sees), from
+// the command line no sentence line, from the input an empty line.
+TEST(SpellRun, ARefusalOfTheLibraryIsBadInputWithItsReason) {
+  const std::string fortyDigits(40, '9');
+  const struct {
+    std::vector<std::string_view> operands;
+    std::size_t argument;  // the one that the message quotes, from 0
+    std::string reason;
+  } refusals[] = {
+      {{"19", "0"}, 0, "refused by the library"},
+      {{"12a"}, 0, "not an amount"},
+      {{"1.5051"}, 0, "3 decimals for 2 places"},
+      {{"1.50501", "3"}, 0, "5 decimals for 3 places"},
+      {{fortyDigits}, 0, "more than 39 digits"},
+      {{"5", "11"}, 1, "places above 10"},
+      {{"x", "11"}, 0, "not an amount"},
+  };
+  for (const auto &refusal : refusals) {
+    std::string line(refusal.operands[0]);
+    if (refusal.operands.size() == 2) line += " " + std::string(refusal.operands[1]);
+    const std::string quoted = "\"" + std::string(refusal.operands[refusal.argument]) + "\"";
+
+    const Outcome operands = SpellArguments(refusal.operands, EveryLine, DecimalSpeller());
+    EXPECT_TRUE(operands.sentences.empty()) << line;
+    EXPECT_EQ(operands.messages,
+              (std::vector<std::string>{"spell: argument " + std::to_string(refusal.argument + 1) +
+                                        ": " + quoted + ": " + refusal.reason}))
+        << line;
+    EXPECT_EQ(operands.status, BadInput) << line;
+
+    const Outcome lines =
+        SpellInput("5 0\n" + line + "\n7 0\n", 1 << 16, EveryLine, EveryLine, DecimalSpeller());
+    EXPECT_EQ(lines.sentences, (std::vector<std::string>{"five", "", "seven"})) << line;
+    EXPECT_EQ(lines.messages,
+              (std::vector<std::string>{"spell: line 2: \"" + line + "\": " + refusal.reason}))
+        << line;
+    EXPECT_EQ(lines.status, BadInput) << line;
+  }
+}
+
+// What the library spells is printed as it is: spell holds it to no
+// reading of its own, so "1.505", which the finder refuses for 2 places,
+// comes out as the library spelled it.
+TEST(SpellRun, TheLibrarysSentenceIsPrintedAsItIs) {
+  const Outcome operands = SpellArguments({"1.505"}, EveryLine, DecimalSpeller());
+  EXPECT_EQ(operands.sentences, (std::vector<std::string>{"one and 505 / 1000"}));
+  EXPECT_TRUE(operands.messages.empty());
+  EXPECT_EQ(operands.status, AllSpelled);
 }
 
 // The first line that cannot be written ends the run at once, from the

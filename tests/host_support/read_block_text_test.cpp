@@ -7,6 +7,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "library.h"
 #include "read_block_text.h"
 
 namespace roriravedev::host {
@@ -15,7 +16,7 @@ namespace {
 // The text read from the block, which is then freed.
 BlockRead Read(const void *bytes, std::size_t size, TextWidth width, std::string &text) {
   roriravedev_block block = test::BlockOf(bytes, size);
-  const BlockRead read = ReadBlockText(block, width, text);
+  const BlockRead read = ReadBlockText(Library(), block, width, text);
   EXPECT_EQ(GlobalFlags(block) & RORIRAVEDEV_GMEM_LOCKCOUNT, 0u) << "left locked";
   GlobalFree(block);
   return read;
@@ -47,7 +48,7 @@ TEST(ReadBlockText, AUnitOutsideAsciiIsToldApart) {
 
 TEST(ReadBlockText, NoBlockGivesNoText) {
   std::string text = "kept?";
-  EXPECT_EQ(ReadBlockText(nullptr, TextWidth::Wide, text), BlockRead::NullHandle);
+  EXPECT_EQ(ReadBlockText(Library(), nullptr, TextWidth::Wide, text), BlockRead::NullHandle);
   EXPECT_EQ(text, "");
 }
 

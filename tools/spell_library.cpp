@@ -1,10 +1,18 @@
-#include "speller.h"
+#include "spell_library.h"
 
 #include <cerrno>
 
-#include "utf16_text.h"
+#include "text_encodings.h"
 
 namespace spell {
+
+bool BindSpeller(TextWidth width, AmountReading reading, Speller &speller, std::string &problem) {
+  speller.library = roriravedev::host::LoadLibraryBeside(problem);
+  speller.width = width;
+  speller.reading = reading;
+  return speller.library != nullptr;
+}
+
 namespace {
 
 // Whether the decimal export that just returned a null handle said that it
@@ -24,9 +32,10 @@ roriravedev_block SpellDecimal(const Speller &speller, const Request &request, b
   const bool narrow = speller.width == TextWidth::Narrow;
   const std::string bytes(narrow ? request.text : std::string_view());
   const std::u16string wide = narrow ? std::u16string() : Utf16Of(request.text);
+  const LibraryFunctions &library = *speller.library;
   roriravedev_block block =
-      narrow ? speller.decimalNarrow(bytes.c_str(), request.places, 0)
-             : speller.decimalWide(reinterpret_cast<const roriravedev_utf16 *>(wide.c_str()),
+      narrow ? library.decimalNarrow(bytes.c_str(), request.places, 0)
+             : library.decimalWide(reinterpret_cast<const roriravedev_utf16 *>(wide.c_str()),
                                    request.places, 0);
   refused = block == nullptr && !SaidNoMemory();
   return block;
@@ -35,12 +44,15 @@ roriravedev_block SpellDecimal(const Speller &speller, const Request &request, b
 }  // namespace
 
 LibraryAnswer SpellRequest(const Speller &speller, const Request &request, std::string &sentence) {
+  const LibraryFunctions &library = *speller.library;
+  const roriravedev_translate_function translate =
+      speller.width == TextWidth::Narrow ? library.narrow : library.wide;
   bool refused = false;
   roriravedev_block block = speller.reading == AmountReading::Double
-                                ? speller.translate(request.amount, request.places, 0)
+                                ? translate(request.amount, request.places, 0)
                                 : SpellDecimal(speller, request, refused);
-  const BlockRead read = roriravedev::host::ReadBlockText(block, speller.width, sentence);
-  if (block != nullptr) GlobalFree(block);
+  const BlockRead read = roriravedev::host::ReadBlockText(library, block, speller.width, sentence);
+  if (block != nullptr) library.free(block);
   if (read != BlockRead::Text) sentence.clear();
   switch (read) {
     case BlockRead::Text: return LibraryAnswer::Sentence;

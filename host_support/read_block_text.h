@@ -1,11 +1,11 @@
 // Reading an export's block as a host does: GlobalLock, the text up to its
-// terminator, GlobalUnlock.
-#ifndef RORIRAVEDEV_HOST_READ_BLOCK_TEXT_H
-#define RORIRAVEDEV_HOST_READ_BLOCK_TEXT_H
+// terminator, GlobalUnlock, each the loaded library's (library.h).
+#ifndef RORIRAVEDEV_HOST_SUPPORT_READ_BLOCK_TEXT_H
+#define RORIRAVEDEV_HOST_SUPPORT_READ_BLOCK_TEXT_H
 
 #include <string>
 
-#include "library_exports.h"
+#include "library.h"
 #include "roriravedev.h"
 
 namespace roriravedev::host {
@@ -21,7 +21,8 @@ enum class BlockRead {
 // narrow width): every sentence of the library is ASCII, so for ASCII text
 // this is exactly what the library wrote. The block stays allocated; the
 // text is empty unless the block could be read.
-BlockRead ReadBlockText(roriravedev_block block, TextWidth width, std::string &text);
+BlockRead ReadBlockText(const LibraryFunctions &library, roriravedev_block block, TextWidth width,
+                        std::string &text);
 
 }  // namespace roriravedev::host
 

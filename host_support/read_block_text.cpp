@@ -20,15 +20,16 @@ bool AppendAscii(const Unit *text, std::string &out) {
 
 }  // namespace
 
-BlockRead ReadBlockText(roriravedev_block block, TextWidth width, std::string &text) {
+BlockRead ReadBlockText(const LibraryFunctions &library, roriravedev_block block, TextWidth width,
+                        std::string &text) {
   text.clear();
   if (block == nullptr) return BlockRead::NullHandle;
-  const void *data = GlobalLock(block);
+  const void *data = library.lock(block);
   if (data == nullptr) return BlockRead::Unlockable;
   const bool ascii = width == TextWidth::Narrow
                          ? AppendAscii(static_cast<const char *>(data), text)
                          : AppendAscii(static_cast<const roriravedev_utf16 *>(data), text);
-  GlobalUnlock(block);
+  library.unlock(block);
   return ascii ? BlockRead::Text : BlockRead::NotAscii;
 }
 
