@@ -47,10 +47,7 @@ void CloseNewBlock(HGLOBAL block) {
 
 }  // namespace
 
-// Both with the global memory calls inlined (on Linux, the library's own),
-// as they are too small to be worth a call but too large for the inliner to
-// take them into every caller unbidden.
-__attribute__((flatten)) HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
+HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
   void *data;
   const std::size_t bytes = (length + 1) * sizeof(char16_t);
   HGLOBAL block = OpenNewBlock(bytes, data);
@@ -61,8 +58,7 @@ __attribute__((flatten)) HGLOBAL WideResultBlock(const char16_t *text, std::size
   return block;
 }
 
-__attribute__((flatten)) HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length,
-                                                   std::size_t blockBytes) {
+HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes) {
   void *data;
   HGLOBAL block = OpenNewBlock(blockBytes, data);
   if (block == nullptr) return nullptr;

@@ -20,8 +20,7 @@ struct alignas(16) BlockHeader {
 };
 
 // A handle that is not a live block, as the calls report it. Out of line,
-// so that the calls keep only their common path, small enough to inline
-// into the library's own calls.
+// so that the calls keep only their common path.
 [[gnu::cold, gnu::noinline]] void RefuseHandle() { errno = EINVAL; }
 
 // A new block at `header` that no slot is left for: freed, and reported as
