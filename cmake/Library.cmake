@@ -38,12 +38,14 @@ endif()
 set(RORIRAVEDEV_SOURCES
   ${RORIRAVEDEV_ENGINE_SOURCES} ${RORIRAVEDEV_PLATFORM_SOURCES} ${RORIRAVEDEV_EXPORT_SOURCES})
 
-# The folders of the library's sources and of its public header, for every
-# target built from those sources.
-add_library(roriravedev_source_folders INTERFACE)
-target_include_directories(roriravedev_source_folders INTERFACE
+# What every target built from the library's sources compiles with: the
+# folders of those sources and of the public header, and the header's limits
+# (cmake/HeaderFacts.cmake), which the engine reads as definitions.
+add_library(roriravedev_sources INTERFACE)
+target_include_directories(roriravedev_sources INTERFACE
   ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/platform
   ${PROJECT_SOURCE_DIR}/exports)
+target_compile_definitions(roriravedev_sources INTERFACE ${RORIRAVEDEV_HEADER_LIMITS})
 
 include(cmake/ExportDefinitions.cmake)
 if(WIN32)
@@ -86,7 +88,7 @@ else()
   # Those calls may then be inlined too.
   target_compile_options(roriravedev PRIVATE -fno-semantic-interposition)
 endif()
-target_link_libraries(roriravedev PRIVATE roriravedev_source_folders roriravedev_settings)
+target_link_libraries(roriravedev PRIVATE roriravedev_sources roriravedev_settings)
 # Whoever links the library includes its public header.
 target_include_directories(roriravedev INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
@@ -121,7 +123,7 @@ endif()
 
 add_library(roriravedev_static STATIC EXCLUDE_FROM_ALL ${RORIRAVEDEV_SOURCES})
 # The tests reach the engine's own headers through it.
-target_link_libraries(roriravedev_static PUBLIC roriravedev_source_folders PRIVATE roriravedev_settings)
+target_link_libraries(roriravedev_static PUBLIC roriravedev_sources PRIVATE roriravedev_settings)
 
 # roriravedev_use_library(TARGET [PUBLIC|PRIVATE]): TARGET (PRIVATE by
 # default) reaches the shipped library as a host does: natively linked to

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "amount_limits.h"
 #include "sentence_parts.h"
 
 namespace roriravedev {
 
-// The most digits of a whole part, leading zeros not counted: one group of
+// A whole part of MaxWholeDigits digits fills every group, one group of
 // three per scale word.
-constexpr std::uint32_t MaxWholeDigits = 3 * MaxGroups;
+static_assert(MaxWholeDigits == 3 * MaxGroups, "the header's digits are the groups' digits");
 
 // Reads a null-terminated amount text of narrow (8-bit) or wide (UTF-16)
 // units for `places` (0 to MaxPlaces) into `parts`: an optional "+" or "-",

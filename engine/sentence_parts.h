@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "amount_limits.h"
 #include "cut_into_groups.h"
 #include "split_amount.h"
 

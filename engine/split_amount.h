@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace roriravedev {
+#include "amount_limits.h"
 
-constexpr std::uint32_t MaxPlaces = 10;
+namespace roriravedev {
 
 struct SplitParts {
   double wholePart;

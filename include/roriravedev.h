@@ -165,16 +165,17 @@
  *   ("12", "12.", ".5", "0012.50"); no spaces, no locale, no thousands
  *   separators, no exponent ("", ".", "-", "1.2.3", " 12", "1e3",
  *   "1,234.56", "0x10", "inf" and "nan" are refused). At most 39 digits
- *   before the point once leading zeros are dropped. Any number after it,
- *   but those past places must all be zeros ("1.500" with 2 places is 1.50;
- *   "1.505" is refused: the library never chooses a rounding for money,
- *   the host rounds the figures it prints by its own rule and passes those).
+ *   (RORIRAVEDEV_MAX_WHOLE_DIGITS) before the point once leading zeros are
+ *   dropped. Any number after it, but those past places must all be zeros
+ *   ("1.500" with 2 places is 1.50; "1.505" is refused: the library never
+ *   chooses a rounding for money, the host rounds the figures it prints by
+ *   its own rule and passes those).
  *   Reading stops at the character where the text becomes refused (the
  *   first that cannot belong to an amount, the 40th digit before the
  *   point, leading zeros not counted, the first digit other than 0 past
  *   places) and reads nothing after it.
- * - places: 0 to 10; unlike the double exports, a count above 10 is
- *   refused. reserved: must be 0 (kept free for options).
+ * - places: 0 to 10 (RORIRAVEDEV_MAX_PLACES); unlike the double exports,
+ *   a count above 10 is refused. reserved: must be 0 (kept free for options).
  * - The sentence has the double exports' grammar, from the digits: the
  *   fraction digits padded with zeros on the right ("1.5" with 2 places is
  *   "one and 50 / 100"), places times "x" when they are all zero, and
@@ -206,6 +207,15 @@
 #define RORIRAVEDEV_VERSION_STRING                                              \
     RORIRAVEDEV_TEXT_OF(RORIRAVEDEV_VERSION_MAJOR) "." RORIRAVEDEV_TEXT_OF(     \
         RORIRAVEDEV_VERSION_MINOR) "." RORIRAVEDEV_TEXT_OF(RORIRAVEDEV_VERSION_PATCH)
+
+/* The amounts' limits, written here and nowhere else (the build reads them
+ * from these two lines): the decimal exports take places from 0 to
+ * RORIRAVEDEV_MAX_PLACES and at most RORIRAVEDEV_MAX_WHOLE_DIGITS digits
+ * before the point, leading zeros not counted (13 groups of three, one per
+ * scale word up to " zillion"); the double exports use at most
+ * RORIRAVEDEV_MAX_PLACES places. */
+#define RORIRAVEDEV_MAX_PLACES 10
+#define RORIRAVEDEV_MAX_WHOLE_DIGITS 39
 
 #include <stddef.h>
 #include <string.h>

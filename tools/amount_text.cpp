@@ -261,7 +261,7 @@ std::string ProblemText(Problem problem, const Request &request) {
     case Problem::NotAnAmount: return "not an amount";
     case Problem::Refused: return "refused by the library";
     case Problem::TooManyDigits: return "more than " + Counted(MaxWholeDigits, "digit");
-    case Problem::PlacesAbove10: return "places above " + std::to_string(MaxDecimalPlaces);
+    case Problem::PlacesAboveMax: return "places above " + std::to_string(MaxDecimalPlaces);
     case Problem::TooManyDecimals:
       return Counted(ReadDecimalText(request.text, request.places).refusedDecimal, "decimal") +
              " for " + Counted(request.places, "place");
@@ -277,11 +277,11 @@ Problem RefusalReason(const Request &request) {
   const bool placesTaken = request.places <= MaxDecimalPlaces;
   const Problem fault = AmountFault(request.text, placesTaken ? request.places : AnyPlaces);
   if (fault != Problem::None) return fault;
-  return placesTaken ? Problem::Refused : Problem::PlacesAbove10;
+  return placesTaken ? Problem::Refused : Problem::PlacesAboveMax;
 }
 
 bool IsPlacesProblem(Problem problem) {
-  return problem == Problem::BadPlaces || problem == Problem::PlacesAbove10;
+  return problem == Problem::BadPlaces || problem == Problem::PlacesAboveMax;
 }
 
 std::string_view LineContent(std::string_view line) {

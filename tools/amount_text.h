@@ -41,7 +41,7 @@ enum class Problem {
   // (ReadDecimalText, below) tells it.
   NotAnAmount,      // the amount is not decimal text
   TooManyDigits,    // more than MaxWholeDigits before the point
-  PlacesAbove10,    // places above MaxDecimalPlaces
+  PlacesAboveMax,    // places above MaxDecimalPlaces
   TooManyDecimals,  // a digit other than 0 past the places
   Refused,          // a refusal that the finder sees no reason for
 };
@@ -76,7 +76,7 @@ Problem ReadArgumentsRequest(const std::vector<std::string_view> &operands,
 std::string_view LineContent(std::string_view line);
 
 // The range of a places argument that spell takes: every signed and every
-// unsigned 32-bit value (the library itself uses at most 10 places).
+// unsigned 32-bit value (the library itself uses at most MaxDecimalPlaces).
 constexpr long long MinPlacesArgument = -2147483648LL;
 constexpr long long MaxPlacesArgument = 4294967295LL;
 
@@ -103,9 +103,9 @@ bool ReadAmount(std::string_view text, double &amount);
 // reader; comparing the two is the proof's and the fuzzer's job.
 
 // The most digits of a whole part that the decimal exports spell, leading
-// zeros not counted (thirteen groups of three), and the most places.
-constexpr std::size_t MaxWholeDigits = 39;
-constexpr roriravedev_uint MaxDecimalPlaces = 10;
+// zeros not counted, and the most places: the header's limits.
+constexpr std::size_t MaxWholeDigits = RORIRAVEDEV_MAX_WHOLE_DIGITS;
+constexpr roriravedev_uint MaxDecimalPlaces = RORIRAVEDEV_MAX_PLACES;
 
 // Places that take every decimal: for reading an amount whose places are
 // not known, or not ones that the library takes.

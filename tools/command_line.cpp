@@ -71,7 +71,7 @@ std::string DecimalRules() {
          reason(Problem::NotAnAmount, "", 0) + "), more than " + digits +
          " digits before the point once leading zeros are dropped (" +
          reason(Problem::TooManyDigits, "", 0) + "), PLACES above " + places + " (" +
-         reason(Problem::PlacesAbove10, "", 0) +
+         reason(Problem::PlacesAboveMax, "", 0) +
          "), a digit other than 0 past PLACES (1.505 with 2 places: " +
          reason(Problem::TooManyDecimals, "1.505", 2) + ").";
 }

@@ -52,6 +52,11 @@ public static class Roriravedev
     // ERROR_NOT_ENOUGH_MEMORY for no memory).
     public const int ErrorInvalid = 87;
 #endif
+    // The header's limits (RORIRAVEDEV_MAX_PLACES, RORIRAVEDEV_MAX_WHOLE_DIGITS):
+    // the decimal exports take places from 0 to MaxPlaces and at most
+    // MaxWholeDigits digits before the point, leading zeros not counted.
+    public const uint MaxPlaces = 10;
+    public const int MaxWholeDigits = 39;
 
     // The exports, each called through the functions below, which load the
     // library first.

@@ -33,6 +33,12 @@ const
     Linux; with no block, any other is that of no memory
     (ERROR_NOT_ENOUGH_MEMORY, ENOMEM). }
   RoriravedevErrorInvalid = {$IFDEF MSWINDOWS}87{$ELSE}22{$ENDIF};
+  { The header's limits (RORIRAVEDEV_MAX_PLACES, RORIRAVEDEV_MAX_WHOLE_DIGITS):
+    the decimal exports take places from 0 to RoriravedevMaxPlaces and at
+    most RoriravedevMaxWholeDigits digits before the point, leading zeros
+    not counted. }
+  RoriravedevMaxPlaces = 10;
+  RoriravedevMaxWholeDigits = 39;
 
 function TranslateNumberToWords(Value: Double; Places, Reserved: LongWord): HGLOBAL;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external RoriravedevLibrary;

@@ -56,11 +56,12 @@ LIBRARY_FILE = "roriravedev.dll" if WINDOWS else "libroriravedev.so.1"
 # (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
 ERROR_INVALID = 87 if WINDOWS else errno.EINVAL
 # The places that each export takes: the decimal exports refuse more than
-# 10; the double exports read a 32-bit unsigned count (above 10 acts as 10).
+# MAX_DECIMAL_PLACES, the header's RORIRAVEDEV_MAX_PLACES; the double exports
+# read a 32-bit unsigned count (above MAX_DECIMAL_PLACES acts as it).
 MAX_DECIMAL_PLACES = 10
 MAX_DOUBLE_PLACES = 2**32 - 1
 # The digits of a whole part that the decimal exports spell, leading zeros
-# not counted.
+# not counted: the header's RORIRAVEDEV_MAX_WHOLE_DIGITS.
 MAX_WHOLE_DIGITS = 39
 # What a library file's header says it is made for: the machine field of a
 # Windows image, the class byte of an ELF file.

@@ -90,6 +90,11 @@ Private hLibrary As Long
 ' Why the decimal export returned no block, as Err.LastDllError gives it
 ' right after the call.
 Private Const ERROR_INVALID_PARAMETER As Long = 87
+' The header's limits (RORIRAVEDEV_MAX_PLACES, RORIRAVEDEV_MAX_WHOLE_DIGITS):
+' the decimal export takes places from 0 to RoriravedevMaxPlaces and at most
+' RoriravedevMaxWholeDigits digits before the point, leading zeros not counted.
+Public Const RoriravedevMaxPlaces As Long = 10
+Public Const RoriravedevMaxWholeDigits As Long = 39
 ' Why LoadLibraryW failed: the file is a DLL of the other width.
 Private Const ERROR_BAD_EXE_FORMAT As Long = 193
 ' GetFileAttributesW's result for no such file, and its flag of a folder.
@@ -227,7 +232,8 @@ End Function
 
 ' The amount in words as the cell shows it, with Places decimal places (2
 ' unless given). Raises 5 when the library refuses the figures: Places
-' above 10, or more than 39 digits before the point.
+' above RoriravedevMaxPlaces, or more than RoriravedevMaxWholeDigits digits
+' before the point.
 Public Function AmountInWords(ByVal Amount As Double, Optional ByVal Places As Long = 2) As String
 #If VBA7 Then
     Dim hBlock As LongPtr

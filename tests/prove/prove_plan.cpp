@@ -8,6 +8,7 @@
 #include "band_amounts.h"
 #include "double_bits.h"
 #include "plain_speller.h"
+#include "roriravedev.h"
 
 namespace roriravedev::prove {
 
@@ -15,7 +16,7 @@ using test::Bits;
 
 namespace {
 
-constexpr std::uint32_t LibraryMaxPlaces = 10;
+constexpr std::uint32_t LibraryMaxPlaces = RORIRAVEDEV_MAX_PLACES;
 constexpr std::uint32_t CentPlaces = 2;
 
 // Below 2^51, times 10^places, the double arithmetic of the split gives the
