@@ -15,16 +15,13 @@ namespace roriravedev {
 static_assert(MaxWholeDigits == 3 * MaxGroups, "the header's digits are the groups' digits");
 
 // Reads a null-terminated amount text of narrow (8-bit) or wide (UTF-16)
-// units for `places` (0 to MaxPlaces) into `parts`: an optional "+" or "-",
-// then the digits "0" to "9" with at most one ".", at least one digit in
-// all, at most MaxWholeDigits before the point once leading zeros are
-// dropped, and any number after it, of which those past `places` must all
-// be "0". The fraction digits are padded with "0" on the right; a negative
-// amount that is not zero is "negative". False, with `parts` unspecified,
-// for anything else. Reading stops at the unit where the text becomes
-// refused (the first that cannot belong to an amount, the 40th significant
-// digit before the point, the first digit other than 0 past `places`) and
-// never goes past the terminator.
+// units for `places` (0 to MaxPlaces) into `parts`, in the grammar that the
+// public header states for the decimal exports ("Words that match the
+// figures"): the fraction digits padded with "0" on the right, "negative"
+// for a negative amount that is not zero. False, with `parts` unspecified,
+// for a text that the grammar refuses. Reading stops at the unit where the
+// text becomes refused, as the header says, and never goes past the
+// terminator.
 bool ReadDecimalAmount(const char *text, std::uint32_t places, SentenceParts &parts);
 bool ReadDecimalAmount(const char16_t *text, std::uint32_t places, SentenceParts &parts);
 

@@ -115,11 +115,9 @@ constexpr std::size_t AnyPlaces = SIZE_MAX;
 // start, up to the character where it becomes refused, as the library
 // stops there too.
 enum class DecimalVerdict {
-  Amount,           // an optional "+" or "-", then the ASCII digits "0" to
-                    // "9" with at most one ".", at least one digit in all,
-                    // and nothing else
+  Amount,           // an amount in the header's grammar for these places
   NotAnAmount,      // a character that cannot belong, or no digit at all
-  TooManyDigits,    // a 40th digit before the point, leading zeros not counted
+  TooManyDigits,    // a digit past MaxWholeDigits before the point
   DigitPastPlaces,  // a digit other than 0 past the places
 };
 

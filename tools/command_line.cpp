@@ -65,9 +65,9 @@ std::string DecimalRules() {
   };
   const std::string digits = std::to_string(MaxWholeDigits);
   const std::string places = std::to_string(MaxDecimalPlaces);
-  return "With --decimal, AMOUNT is decimal text, passed as written: an optional + or -, "
-         "then digits with at most one \".\", at least one digit in all (12, 12., .5, "
-         "-0012.50). Bad input, with its reason: anything else (" +
+  return "With --decimal, AMOUNT is passed as written, as decimal text that the library "
+         "reads by the rules of its header, roriravedev.h (\"Words that match the "
+         "figures\"): 12, 12., .5, -0012.50. Bad input, with its reason: anything else (" +
          reason(Problem::NotAnAmount, "", 0) + "), more than " + digits +
          " digits before the point once leading zeros are dropped (" +
          reason(Problem::TooManyDigits, "", 0) + "), PLACES above " + places + " (" +
