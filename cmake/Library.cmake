@@ -19,6 +19,12 @@ set(RORIRAVEDEV_ENGINE_SOURCES
   engine/write_sentence.cpp
   engine/read_double.cpp
   engine/read_decimal.cpp
+  engine/cheque_amount.cpp
+  engine/cheque_style.cpp
+  engine/cheque_words.cpp
+  engine/cheque_lines.cpp
+  engine/explain_cheque.cpp
+  engine/cheque_call.cpp
 )
 set(RORIRAVEDEV_EXPORT_SOURCES
   exports/result_block.cpp

@@ -33,7 +33,7 @@ void CutDigitsIntoGroups(const Unit *first, const Unit *last, SentenceParts &par
 // unit that cannot belong. So a host's unterminated text is read only as
 // far as it is an amount, and no count grows with the text's length.
 template <typename Unit>
-bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
+bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts, DecimalRefusal &refusal) {
   const Unit *p = text;
   const bool minus = *p == Unit('-');
   if (minus || *p == Unit('+')) ++p;
@@ -41,7 +41,10 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
   while (*p == Unit('0')) ++p, anyDigit = true;
   const Unit *const wholeFirst = p;
   for (std::uint32_t count = 0; IsDigit(*p); ++p) {
-    if (++count > MaxWholeDigits) return false;
+    if (++count > MaxWholeDigits) {
+      refusal.fault = DecimalFault::TooManyDigits;
+      return false;
+    }
   }
   const Unit *const wholeLast = p;
   anyDigit |= wholeLast != wholeFirst;
@@ -50,7 +53,7 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
   parts.zeroFraction = true;
   for (char16_t &digit : parts.fractionDigits) digit = u'0';
   if (*p == Unit('.')) {
-    ++p;
+    const Unit *const firstDecimal = ++p;
     for (std::uint32_t k = 0; k < places && IsDigit(*p); ++k, ++p) {
       anyDigit = true;
       parts.fractionDigits[k] = static_cast<char16_t>(u'0' + DigitOf(*p));
@@ -59,24 +62,63 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts) {
     // Past the places only zeros; any other digit is refused where it
     // stands: the library chooses no rounding.
     while (*p == Unit('0')) ++p, anyDigit = true;
+    if (IsDigit(*p)) {
+      refusal.fault = DecimalFault::DigitPastPlaces;
+      refusal.decimal = static_cast<std::size_t>(p - firstDecimal) + 1;
+      return false;
+    }
   }
-  if (*p != Unit(0) || !anyDigit) return false;
+  if (*p != Unit(0) || !anyDigit) {
+    refusal.fault = DecimalFault::NotAnAmount;
+    return false;
+  }
 
   parts.zeroWhole = wholeLast == wholeFirst;
   if (!parts.zeroWhole) CutDigitsIntoGroups(wholeFirst, wholeLast, parts);
   // "-0.00" and "-0" are zero, which has no sign.
   parts.negative = minus && !(parts.zeroWhole && parts.zeroFraction);
+  refusal.fault = DecimalFault::None;
   return true;
+}
+
+// Every decimal taken: read for MaxPlaces, then past a refusal of a digit
+// beyond them only digits may follow.
+template <typename Unit>
+DecimalFault FaultForAnyPlaces(const Unit *text) {
+  SentenceParts parts;
+  DecimalRefusal refusal;
+  if (Read(text, MaxPlaces, parts, refusal) || refusal.fault != DecimalFault::DigitPastPlaces)
+    return refusal.fault;
+  const Unit *p = text;
+  while (*p != Unit('.')) ++p;
+  for (++p; IsDigit(*p);) ++p;
+  return *p == Unit(0) ? DecimalFault::None : DecimalFault::NotAnAmount;
 }
 
 }  // namespace
 
 bool ReadDecimalAmount(const char *text, std::uint32_t places, SentenceParts &parts) {
-  return Read(text, places, parts);
+  DecimalRefusal refusal;
+  return Read(text, places, parts, refusal);
 }
 
 bool ReadDecimalAmount(const char16_t *text, std::uint32_t places, SentenceParts &parts) {
-  return Read(text, places, parts);
+  DecimalRefusal refusal;
+  return Read(text, places, parts, refusal);
 }
+
+bool ReadDecimalAmount(const char *text, std::uint32_t places, SentenceParts &parts,
+                       DecimalRefusal &refusal) {
+  return Read(text, places, parts, refusal);
+}
+
+bool ReadDecimalAmount(const char16_t *text, std::uint32_t places, SentenceParts &parts,
+                       DecimalRefusal &refusal) {
+  return Read(text, places, parts, refusal);
+}
+
+DecimalFault TextFaultForAnyPlaces(const char *text) { return FaultForAnyPlaces(text); }
+
+DecimalFault TextFaultForAnyPlaces(const char16_t *text) { return FaultForAnyPlaces(text); }
 
 }  // namespace roriravedev

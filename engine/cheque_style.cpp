@@ -1,0 +1,241 @@
+#include "cheque_style.h"
+
+#include "style_names.h"
+
+namespace roriravedev {
+namespace {
+
+template <typename Unit>
+bool IsItemEnd(Unit unit) {
+  return unit == Unit(';') || unit == Unit(0);
+}
+
+// Control characters: 0x00 to 0x1F and 0x7F in 8-bit text (0x80 to 0xFF are
+// the code page's characters); U+0000 to U+001F and U+007F to U+009F in
+// UTF-16.
+bool IsControl(char unit) {
+  const auto byte = static_cast<unsigned char>(unit);
+  return byte < 0x20 || byte == 0x7F;
+}
+bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
+
+bool IsHighSurrogate(char) { return false; }
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char) { return false; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Past one character at `p`, a surrogate pair as one; false at a lone
+// surrogate, with `p` at the unit that refuses it.
+template <typename Unit>
+bool StepCharacter(const Unit *&p) {
+  if (IsLowSurrogate(*p)) return false;
+  if (IsHighSurrogate(*p)) {
+    ++p;
+    if (!IsLowSurrogate(*p)) return false;
+  }
+  ++p;
+  return true;
+}
+
+// The key at `p`, up to "=", ";" or the end; `p` stops after it.
+template <typename Unit>
+bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
+  const Unit *const start = p;
+  std::uint32_t units = 0;
+  for (; *p != Unit('=') && !IsItemEnd(*p); ++p, ++units) {
+    if (units == MaxKeyUnits) {
+      refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, true};
+      return false;
+    }
+  }
+  for (unsigned k = 0; k < StyleKeyCount; ++k) {
+    const char *const name = StyleKeyNames[k];
+    std::uint32_t i = 0;
+    while (i < units && name[i] != 0 && Unit(name[i]) == start[i]) ++i;
+    if (i == units && name[i] == 0) {
+      key = static_cast<StyleKey>(k);
+      return true;
+    }
+  }
+  refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, false};
+  return false;
+}
+
+// One of `count` names at `p`, up to the item's end: its index in `chosen`.
+// Reading stops at the first unit that no name continues with.
+template <typename Unit>
+bool ReadChoice(const Unit *&p, const char *const *names, unsigned count, unsigned &chosen) {
+  unsigned candidates = (1u << count) - 1;
+  for (std::size_t i = 0;; ++i, ++p) {
+    if (IsItemEnd(*p)) {
+      for (unsigned c = 0; c < count; ++c) {
+        if ((candidates >> c & 1u) != 0 && names[c][i] == 0) {
+          chosen = c;
+          return true;
+        }
+      }
+      return false;
+    }
+    unsigned next = 0;
+    for (unsigned c = 0; c < count; ++c) {
+      if ((candidates >> c & 1u) != 0 && names[c][i] != 0 && Unit(names[c][i]) == *p)
+        next |= 1u << c;
+    }
+    if (next == 0) return false;
+    candidates = next;
+  }
+}
+
+// A form at `p`, up to "/", ";" or the end: 1 to MaxFormChars characters,
+// no control character, no "=", no lone surrogate, no space at either end.
+template <typename Unit>
+bool ReadForm(const Unit *&p, Form<Unit> &form) {
+  form.text = p;
+  form.chars = 0;
+  if (*p == Unit(' ')) return false;
+  bool endsInSpace = false;
+  while (!IsItemEnd(*p) && *p != Unit('/')) {
+    if (form.chars == MaxFormChars || IsControl(*p) || *p == Unit('=')) return false;
+    endsInSpace = *p == Unit(' ');
+    if (!StepCharacter(p)) return false;
+    ++form.chars;
+  }
+  form.units = static_cast<std::uint32_t>(p - form.text);
+  return form.chars > 0 && !endsInSpace;
+}
+
+// SINGULAR/PLURAL, or one form for both.
+template <typename Unit>
+bool ReadUnitForms(const Unit *&p, UnitForms<Unit> &forms) {
+  if (!ReadForm(p, forms.singular)) return false;
+  forms.plural = forms.singular;
+  if (*p == Unit('/')) {
+    ++p;
+    if (!ReadForm(p, forms.plural) || *p == Unit('/')) return false;
+  }
+  forms.given = true;
+  return true;
+}
+
+template <typename Unit>
+bool IsDigit(Unit unit) {
+  return unit >= Unit('0') && unit <= Unit('9');
+}
+
+// N or N,N,...: 1 to MaxLines widths of 1 to MaxLineWidth, no leading zero.
+template <typename Unit>
+bool ReadWidths(const Unit *&p, ChequeStyle<Unit> &style) {
+  for (;;) {
+    if (!IsDigit(*p) || *p == Unit('0')) return false;
+    std::uint32_t width = 0;
+    for (; IsDigit(*p); ++p) {
+      width = width * 10 + static_cast<std::uint32_t>(*p - Unit('0'));
+      if (width > MaxLineWidth) return false;
+    }
+    style.widths[style.lineCount++] = width;
+    if (IsItemEnd(*p)) return true;
+    if (*p != Unit(',') || style.lineCount == MaxLines) return false;
+    ++p;
+  }
+}
+
+// One character that is not a control character, a space, ";" or "=".
+template <typename Unit>
+bool ReadFill(const Unit *&p, ChequeStyle<Unit> &style) {
+  const Unit *const start = p;
+  if (IsItemEnd(*p) || IsControl(*p) || *p == Unit(' ') || *p == Unit('=')) return false;
+  if (!StepCharacter(p) || !IsItemEnd(*p)) return false;
+  style.fillUnits = static_cast<std::uint32_t>(p - start);
+  for (std::uint32_t i = 0; i < style.fillUnits; ++i) style.fill[i] = start[i];
+  return true;
+}
+
+// The value of `key` at `p` (after its "="), up to the item's end.
+template <typename Unit>
+bool ReadValue(const Unit *&p, StyleKey key, ChequeStyle<Unit> &style) {
+  unsigned chosen = 0;
+  switch (key) {
+    case StyleKey::Case:
+      if (!ReadChoice(p, CaseNames, 4, chosen)) return false;
+      style.letterCase = static_cast<LetterCase>(chosen);
+      return true;
+    case StyleKey::Fraction:
+      if (!ReadChoice(p, FractionNames, 3, chosen)) return false;
+      style.fraction = static_cast<FractionForm>(chosen);
+      return true;
+    case StyleKey::Zero:
+      if (!ReadChoice(p, ZeroNames, 4, chosen)) return false;
+      style.zero = static_cast<ZeroFraction>(chosen);
+      style.zeroGiven = true;
+      return true;
+    case StyleKey::Unit: return ReadUnitForms(p, style.unit);
+    case StyleKey::Minor: return ReadUnitForms(p, style.minor);
+    case StyleKey::Prefix:
+      style.prefixGiven = ReadForm(p, style.prefix) && *p != Unit('/');
+      return style.prefixGiven;
+    case StyleKey::Width: return ReadWidths(p, style);
+    case StyleKey::Fill: return ReadFill(p, style);
+    case StyleKey::Only: break;
+  }
+  return false;
+}
+
+template <typename Unit>
+bool Read(const Unit *text, ChequeStyle<Unit> &style, StyleRefusal<Unit> &refusal) {
+  style = ChequeStyle<Unit>{};
+  refusal = StyleRefusal<Unit>{};
+  if (text == nullptr || *text == Unit(0)) return true;
+  const Unit *p = text;
+  unsigned seen = 0;
+  for (;;) {
+    if (IsItemEnd(*p)) {
+      refusal.fault = StyleFault::EmptyItem;
+      return false;
+    }
+    StyleKey key;
+    if (!ReadKey(p, key, refusal)) return false;
+    refusal.key = key;
+    const unsigned bit = 1u << static_cast<unsigned>(key);
+    if ((seen & bit) != 0) {
+      refusal.fault = StyleFault::RepeatedKey;
+      return false;
+    }
+    seen |= bit;
+    // "only" stands alone; every other key takes "=" and its value.
+    bool valueRead;
+    if (key == StyleKey::Only) {
+      style.only = true;
+      valueRead = IsItemEnd(*p);
+    } else {
+      valueRead = *p == Unit('=') && ReadValue(++p, key, style) && IsItemEnd(*p);
+    }
+    if (!valueRead) {
+      refusal.fault = StyleFault::BadValue;
+      return false;
+    }
+    if (*p == Unit(0)) break;
+    ++p;
+  }
+  if (style.fillUnits != 0 && style.lineCount == 0) {
+    refusal.fault = StyleFault::FillNeedsWidth;
+  } else if (style.fraction == FractionForm::Words && !style.minor.given) {
+    refusal.fault = StyleFault::WordsNeedMinor;
+  } else if (style.fraction == FractionForm::Words && style.zeroGiven &&
+             style.zero != ZeroFraction::Omit) {
+    refusal.fault = StyleFault::WordsTakeOmitOnly;
+  }
+  return refusal.fault == StyleFault::None;
+}
+
+}  // namespace
+
+bool ReadChequeStyle(const char *text, ChequeStyle<char> &style, StyleRefusal<char> &refusal) {
+  return Read(text, style, refusal);
+}
+
+bool ReadChequeStyle(const char16_t *text, ChequeStyle<char16_t> &style,
+                     StyleRefusal<char16_t> &refusal) {
+  return Read(text, style, refusal);
+}
+
+}  // namespace roriravedev

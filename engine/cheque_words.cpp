@@ -1,0 +1,177 @@
+#include "cheque_words.h"
+
+#include "word_table.h"
+
+namespace roriravedev {
+namespace {
+
+template <typename Unit>
+Unit UpperAscii(Unit unit) {
+  return unit >= Unit('a') && unit <= Unit('z') ? static_cast<Unit>(unit - Unit('a') + Unit('A'))
+                                                : unit;
+}
+
+// The line's pieces as they are written, with the case rule of the style.
+template <typename Unit>
+struct Composer {
+  ChequeWords<Unit> &words;
+  LetterCase letterCase;
+  std::uint32_t used;
+  bool libraryWordWritten;
+
+  void Close(std::uint32_t start, std::uint32_t chars) {
+    words.pieces[words.count++] = Piece{start, used - start, chars};
+  }
+
+  // One of the library's words (ASCII): lower, all upper, or with its first
+  // letter upper (the first word of all for "first"; every word, and each
+  // piece after "-" or "/", for "title", unless `keepsLower`).
+  void LibraryWord(const char16_t *text, std::size_t length, bool keepsLower = false) {
+    const std::uint32_t start = used;
+    bool capital = letterCase == LetterCase::Title ? !keepsLower
+                                                   : letterCase == LetterCase::First &&
+                                                         !libraryWordWritten;
+    libraryWordWritten = true;
+    for (std::size_t i = 0; i < length; ++i) {
+      Unit unit = static_cast<Unit>(text[i]);
+      if (capital || letterCase == LetterCase::Upper) unit = UpperAscii(unit);
+      capital = letterCase == LetterCase::Title && !keepsLower &&
+                (text[i] == u'-' || text[i] == u'/');
+      words.text[used++] = unit;
+    }
+    Close(start, static_cast<std::uint32_t>(length));
+  }
+
+  void LibraryWord(const Word &word, bool keepsLower = false) {
+    LibraryWord(word.text, word.length, keepsLower);
+  }
+
+  // Each word of a sentence of the library, a space between two.
+  void LibraryWords(const char16_t *sentence, std::size_t length) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i <= length; ++i) {
+      if (i == length || sentence[i] == u' ') {
+        LibraryWord(sentence + first, i - first);
+        first = i + 1;
+      }
+    }
+  }
+
+  // A form of the host's words, as given, with its letters upper for
+  // "upper".
+  void HostForm(const Form<Unit> &form) {
+    const std::uint32_t start = used;
+    for (std::uint32_t i = 0; i < form.units; ++i) {
+      const Unit unit = form.text[i];
+      words.text[used++] = letterCase == LetterCase::Upper ? UpperAscii(unit) : unit;
+    }
+    Close(start, form.chars);
+  }
+
+  // The fraction in figures, one piece: the digits (or the zero's form),
+  // " / " or "/", "1" and places zeros. Its letters ("xx", "no") are upper
+  // for "upper" only.
+  void FractionFigures(const SentenceParts &parts, const ChequeStyle<Unit> &style) {
+    const std::uint32_t start = used;
+    const auto put = [&](char16_t c) {
+      words.text[used++] =
+          static_cast<Unit>(letterCase == LetterCase::Upper ? UpperAscii(c) : c);
+    };
+    if (!parts.zeroFraction) {
+      for (std::uint32_t k = 0; k < parts.places; ++k) put(parts.fractionDigits[k]);
+    } else if (style.zero == ZeroFraction::No) {
+      put(u'n'), put(u'o');
+    } else {
+      const char16_t digit = style.zero == ZeroFraction::Zeros ? u'0' : PlaceholderDigit;
+      for (std::uint32_t k = 0; k < parts.places; ++k) put(digit);
+    }
+    if (style.fraction == FractionForm::Spaced) put(u' ');
+    put(u'/');
+    if (style.fraction == FractionForm::Spaced) put(u' ');
+    put(u'1');
+    for (std::uint32_t k = 0; k < parts.places; ++k) put(DenominatorZero);
+    Close(start, used - start);
+  }
+};
+
+// The whole part's words, as the sentence writes them.
+template <typename Unit>
+void WholeWords(const SentenceParts &parts, Composer<Unit> &composer) {
+  SentenceParts whole = parts;
+  whole.negative = false;
+  whole.places = 0;
+  char16_t sentence[SentenceBufferUnits];
+  composer.LibraryWords(sentence, WriteSentence(whole, sentence));
+}
+
+// The fraction's places digits read as a whole number of minor units, in
+// words; true when that number is one.
+template <typename Unit>
+bool FractionWords(const SentenceParts &parts, Composer<Unit> &composer) {
+  SentenceParts fraction{};
+  fraction.zeroWhole = parts.zeroFraction;
+  fraction.groupCount = (parts.places + 2) / 3;
+  for (std::uint32_t g = 0; g < fraction.groupCount; ++g) {
+    std::uint32_t group = 0;
+    for (std::uint32_t d = 3 * g + 3; d-- > 3 * g;) {
+      if (d < parts.places) group = group * 10 + (parts.fractionDigits[parts.places - 1 - d] - u'0');
+    }
+    fraction.groups[g] = group;
+  }
+  char16_t sentence[SentenceBufferUnits];
+  composer.LibraryWords(sentence, WriteSentence(fraction, sentence));
+  bool one = !parts.zeroFraction && fraction.groups[0] == 1;
+  for (std::uint32_t g = 1; g < fraction.groupCount; ++g) one &= fraction.groups[g] == 0;
+  return one;
+}
+
+bool WholeIsOne(const SentenceParts &parts) {
+  if (parts.zeroWhole || parts.groups[0] != 1) return false;
+  for (std::uint32_t g = 1; g < parts.groupCount; ++g)
+    if (parts.groups[g] != 0) return false;
+  return true;
+}
+
+inline constexpr Word AndWord = MakeWord(u"and");
+inline constexpr Word OnlyWord = MakeWord(u"only");
+
+template <typename Unit>
+void Compose(const SentenceParts &parts, const ChequeStyle<Unit> &style, ChequeWords<Unit> &words) {
+  words.count = 0;
+  Composer<Unit> composer{words, style.letterCase, 0, false};
+  if (style.prefixGiven) composer.HostForm(style.prefix);
+  WholeWords(parts, composer);
+  const bool fractionShown =
+      parts.places > 0 && !(parts.zeroFraction && style.zero == ZeroFraction::Omit);
+  const bool wholeIsOne = WholeIsOne(parts);
+  if (style.fraction == FractionForm::Words) {
+    if (style.unit.given) composer.HostForm(wholeIsOne ? style.unit.singular : style.unit.plural);
+    if (fractionShown) {
+      composer.LibraryWord(AndWord, true);
+      const bool fractionIsOne = FractionWords(parts, composer);
+      composer.HostForm(fractionIsOne ? style.minor.singular : style.minor.plural);
+    }
+  } else {
+    if (fractionShown) {
+      composer.LibraryWord(AndWord, true);
+      composer.FractionFigures(parts, style);
+    }
+    if (style.unit.given)
+      composer.HostForm(wholeIsOne && !fractionShown ? style.unit.singular : style.unit.plural);
+  }
+  if (style.only) composer.LibraryWord(OnlyWord);
+}
+
+}  // namespace
+
+void ComposeChequeWords(const SentenceParts &parts, const ChequeStyle<char> &style,
+                        ChequeWords<char> &words) {
+  Compose(parts, style, words);
+}
+
+void ComposeChequeWords(const SentenceParts &parts, const ChequeStyle<char16_t> &style,
+                        ChequeWords<char16_t> &words) {
+  Compose(parts, style, words);
+}
+
+}  // namespace roriravedev

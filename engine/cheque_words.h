@@ -1,0 +1,54 @@
+// The words of a cheque's legal-amount line, in their order and case, as
+// pieces that a line never splits: each of the library's words, the
+// fraction in figures ("56 / 100"), each form of the host's words (which may
+// hold spaces).
+#ifndef RORIRAVEDEV_ENGINE_CHEQUE_WORDS_H
+#define RORIRAVEDEV_ENGINE_CHEQUE_WORDS_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cheque_style.h"
+#include "sentence_parts.h"
+#include "write_sentence.h"
+
+namespace roriravedev {
+
+struct Piece {
+  std::uint32_t start;  // in the words' text
+  std::uint32_t units;
+  std::uint32_t chars;  // a surrogate pair counts one
+};
+
+// The most pieces: the prefix, four words for each group of the whole part
+// ("seven hundred seventy-seven thousand") and of the fraction in words (at
+// most four groups for MaxPlaces digits), two "and"s, the two units' forms
+// and "only".
+constexpr std::uint32_t MaxFractionGroups = (MaxPlaces + 2) / 3;
+constexpr std::uint32_t MaxPieces = 1 + 4 * MaxGroups + 4 * MaxFractionGroups + 2 + 2 + 1;
+
+// Room for every piece's text: three of the host's forms (of at most two
+// units a character), the whole part's words and those of the fraction
+// (each at most a sentence), and the few words of the library's own.
+constexpr std::size_t WordsTextUnits = 3 * 2 * MaxFormChars + 2 * LongestSentenceUnits + 16;
+
+template <typename Unit>
+struct ChequeWords {
+  Unit text[WordsTextUnits];
+  Piece pieces[MaxPieces];
+  std::uint32_t count;
+};
+
+// The pieces of the line for the parts of an amount that is not negative,
+// in the style: the prefix; the whole part's words; with the fraction in
+// figures "and", the fraction, then the unit; with the fraction in words
+// the unit, "and", the fraction's words and the minor unit; "only". Each in
+// the style's case.
+void ComposeChequeWords(const SentenceParts &parts, const ChequeStyle<char> &style,
+                        ChequeWords<char> &words);
+void ComposeChequeWords(const SentenceParts &parts, const ChequeStyle<char16_t> &style,
+                        ChequeWords<char16_t> &words);
+
+}  // namespace roriravedev
+
+#endif
