@@ -10,6 +10,10 @@ set(RORIRAVEDEV_EXPORTS
   TranslateDecimalToWords@12:3
   TranslateDecimalToWordsUnicode@12:4
   RoriravedevVersion@0:5
+  TranslateDecimalToChequeLines@12:6
+  TranslateDecimalToChequeLinesUnicode@12:7
+  ExplainChequeLines@12:8
+  ExplainChequeLinesUnicode@12:9
 )
 set(RORIRAVEDEV_LINUX_GLOBAL_MEMORY_EXPORTS
   GlobalAlloc GlobalLock GlobalUnlock GlobalFree GlobalSize GlobalFlags

@@ -30,6 +30,7 @@ set(RORIRAVEDEV_EXPORT_SOURCES
   exports/result_block.cpp
   exports/translate_double.cpp
   exports/translate_decimal.cpp
+  exports/translate_cheque.cpp
   exports/library_version.cpp
 )
 if(WIN32)

@@ -45,15 +45,24 @@ inline void RestoreHostError(const HostError &saved) {
 #endif
 }
 
-// Why a decimal export failed, as its host reads it.
-enum class CallFailure { InvalidInput, NoMemory };
+// Why a decimal or cheque-line export failed, as its host reads it.
+enum class CallFailure { InvalidInput, BadStyle, NoFit, NoMemory };
 
 inline void ReportFailure(CallFailure failure) {
 #ifdef _WIN32
-  SetLastError(failure == CallFailure::InvalidInput ? ERROR_INVALID_PARAMETER
-                                                    : ERROR_NOT_ENOUGH_MEMORY);
+  switch (failure) {
+    case CallFailure::InvalidInput: SetLastError(ERROR_INVALID_PARAMETER); break;
+    case CallFailure::BadStyle: SetLastError(ERROR_INVALID_DATA); break;
+    case CallFailure::NoFit: SetLastError(ERROR_INSUFFICIENT_BUFFER); break;
+    case CallFailure::NoMemory: SetLastError(ERROR_NOT_ENOUGH_MEMORY); break;
+  }
 #else
-  errno = failure == CallFailure::InvalidInput ? EINVAL : ENOMEM;
+  switch (failure) {
+    case CallFailure::InvalidInput: errno = EINVAL; break;
+    case CallFailure::BadStyle: errno = EBADMSG; break;
+    case CallFailure::NoFit: errno = ERANGE; break;
+    case CallFailure::NoMemory: errno = ENOMEM; break;
+  }
 #endif
 }
 

@@ -47,6 +47,13 @@ void CloseNewBlock(HGLOBAL block) {
 
 }  // namespace
 
+HGLOBAL OpenResultBlock(std::size_t bytes, void *&data) { return OpenNewBlock(bytes, data); }
+
+void CloseResultBlock(HGLOBAL block, void *data, std::size_t written, std::size_t bytes) {
+  ZeroAfter(data, written, bytes);
+  CloseNewBlock(block);
+}
+
 HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
   void *data;
   const std::size_t bytes = (length + 1) * sizeof(char16_t);

@@ -23,6 +23,23 @@ HGLOBAL WideResultBlock(const char16_t *text, std::size_t length);
 // writes less than the whole text; then nothing is left allocated.
 HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes);
 
+// A new block of exactly a text of `length` units of type Unit (8-bit or
+// UTF-16) and its terminator, the text written by write(Unit *out); a null
+// handle when the block cannot be allocated or locked.
+HGLOBAL OpenResultBlock(std::size_t bytes, void *&data);
+void CloseResultBlock(HGLOBAL block, void *data, std::size_t written, std::size_t bytes);
+
+template <typename Unit, typename Write>
+HGLOBAL WrittenResultBlock(std::size_t length, Write write) {
+  void *data;
+  const std::size_t bytes = (length + 1) * sizeof(Unit);
+  HGLOBAL block = OpenResultBlock(bytes, data);
+  if (block == nullptr) return nullptr;
+  write(static_cast<Unit *>(data));
+  CloseResultBlock(block, data, length * sizeof(Unit), bytes);
+  return block;
+}
+
 }  // namespace roriravedev
 
 #endif

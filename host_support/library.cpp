@@ -92,7 +92,11 @@ bool Load(LibraryFunctions &library, std::string &problem) {
          Find(module, ExportName(TextWidth::Narrow), library.narrow, problem) &&
          Find(module, DecimalExportName(TextWidth::Wide), library.decimalWide, problem) &&
          Find(module, DecimalExportName(TextWidth::Narrow), library.decimalNarrow, problem) &&
-         Find(module, "RoriravedevVersion", library.version, problem);
+         Find(module, "RoriravedevVersion", library.version, problem) &&
+         Find(module, "TranslateDecimalToChequeLinesUnicode", library.chequeWide, problem) &&
+         Find(module, "TranslateDecimalToChequeLines", library.chequeNarrow, problem) &&
+         Find(module, "ExplainChequeLinesUnicode", library.explainWide, problem) &&
+         Find(module, "ExplainChequeLines", library.explainNarrow, problem);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ struct LibraryFunctions {
   roriravedev_decimal_unicode_function decimalWide;  // TranslateDecimalToWordsUnicode
   roriravedev_decimal_function decimalNarrow;        // TranslateDecimalToWords
   const char *(RORIRAVEDEV_CALL *version)(void);     // RoriravedevVersion
+  roriravedev_cheque_unicode_function chequeWide;    // TranslateDecimalToChequeLinesUnicode
+  roriravedev_cheque_function chequeNarrow;          // TranslateDecimalToChequeLines
+  roriravedev_cheque_unicode_function explainWide;   // ExplainChequeLinesUnicode
+  roriravedev_cheque_function explainNarrow;         // ExplainChequeLines
   decltype(&GlobalLock) lock;
   decltype(&GlobalUnlock) unlock;
   decltype(&GlobalFree) free;

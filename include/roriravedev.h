@@ -313,6 +313,47 @@ typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_decimal_unicode_function
 #define RORIRAVEDEV_ERROR_NO_MEMORY ENOMEM
 #endif
 
+/* The lines of a cheque's legal amount (see "The cheque line" above), from
+ * the amount's decimal text and a style: as 8-bit ANSI text in a block of
+ * exactly n + 1 bytes (ordinal 6), the style's bytes copied as they stand,
+ * or as UTF-16 in (n + 1) * 2 bytes (ordinal 7). A null handle, with the
+ * error value, for a refused amount (RORIRAVEDEV_ERROR_INVALID), a refused
+ * style (RORIRAVEDEV_ERROR_STYLE), words that do not fit the field
+ * (RORIRAVEDEV_ERROR_NO_FIT) or a block that could not be allocated
+ * (RORIRAVEDEV_ERROR_NO_MEMORY). */
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateDecimalToChequeLines(
+    const char *amount, roriravedev_uint places, const char *style);
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL TranslateDecimalToChequeLinesUnicode(
+    const roriravedev_utf16 *amount, roriravedev_uint places, const roriravedev_utf16 *style);
+
+/* Why the same arguments would be refused, in plain English for the host's
+ * user ("amount: 3 decimals for 2 places", "style: \"fill\" needs
+ * \"width\""), or the empty text when the call would succeed: 8-bit text
+ * (ordinal 8) or UTF-16 (ordinal 9), blocks as above. A null handle means
+ * that the block could not be allocated, nothing else. */
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL ExplainChequeLines(
+    const char *amount, roriravedev_uint places, const char *style);
+RORIRAVEDEV_API roriravedev_block RORIRAVEDEV_CALL ExplainChequeLinesUnicode(
+    const roriravedev_utf16 *amount, roriravedev_uint places, const roriravedev_utf16 *style);
+
+/* The types of the cheque-line exports, for a host that finds them at run
+ * time. */
+typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_cheque_function)(
+    const char *amount, roriravedev_uint places, const char *style);
+typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_cheque_unicode_function)(
+    const roriravedev_utf16 *amount, roriravedev_uint places, const roriravedev_utf16 *style);
+
+/* Why a cheque-line export returned null, beside the two above: the style
+ * is refused (Windows ERROR_INVALID_DATA, 13; Linux EBADMSG), or the words
+ * do not fit the field's lines (ERROR_INSUFFICIENT_BUFFER, 122; ERANGE). */
+#ifdef _WIN32
+#define RORIRAVEDEV_ERROR_STYLE ERROR_INVALID_DATA
+#define RORIRAVEDEV_ERROR_NO_FIT ERROR_INSUFFICIENT_BUFFER
+#else
+#define RORIRAVEDEV_ERROR_STYLE EBADMSG
+#define RORIRAVEDEV_ERROR_NO_FIT ERANGE
+#endif
+
 /* The loaded library's version ("1.1.1"), ASCII in static storage: never
  * free it. */
 RORIRAVEDEV_API const char *RORIRAVEDEV_CALL RoriravedevVersion(void);
@@ -459,6 +500,24 @@ RORIRAVEDEV_INLINE int roriravedev_decimal_words_unicode(const roriravedev_utf16
 {
     return roriravedev_copy_block_text(TranslateDecimalToWordsUnicode(amount, places, 0), buffer,
                                        size, sizeof(roriravedev_utf16));
+}
+
+/* The same for the cheque lines: -1 also when the call is refused (the
+ * error value says which argument is at fault, ExplainChequeLines why). */
+RORIRAVEDEV_INLINE int roriravedev_cheque_lines(const char *amount, roriravedev_uint places,
+                                                const char *style, char *buffer, size_t size)
+{
+    return roriravedev_copy_block_text(TranslateDecimalToChequeLines(amount, places, style),
+                                       buffer, size, 1);
+}
+
+RORIRAVEDEV_INLINE int roriravedev_cheque_lines_unicode(const roriravedev_utf16 *amount,
+                                                        roriravedev_uint places,
+                                                        const roriravedev_utf16 *style,
+                                                        roriravedev_utf16 *buffer, size_t size)
+{
+    return roriravedev_copy_block_text(TranslateDecimalToChequeLinesUnicode(amount, places, style),
+                                       buffer, size, sizeof(roriravedev_utf16));
 }
 
 /* Nonzero when the loaded library serves a host built with this header: its

@@ -10,16 +10,25 @@ ENTRY_POINTS = [
     ("TranslateDecimalToWords", 3),
     ("TranslateDecimalToWordsUnicode", 4),
     ("RoriravedevVersion", 5),
+    ("TranslateDecimalToChequeLines", 6),
+    ("TranslateDecimalToChequeLinesUnicode", 7),
+    ("ExplainChequeLines", 8),
+    ("ExplainChequeLinesUnicode", 9),
 ]
 # The bytes of arguments of each, which its stdcall name carries on 32-bit
 # x86 (_TranslateNumberToWords@16): a double and two 32-bit integers, a
-# pointer and two 32-bit integers, nothing.
+# pointer and two 32-bit integers, two pointers around a 32-bit integer,
+# nothing.
 ARGUMENT_BYTES = {
     "TranslateNumberToWords": 16,
     "TranslateNumberToWordsUnicode": 16,
     "TranslateDecimalToWords": 12,
     "TranslateDecimalToWordsUnicode": 12,
     "RoriravedevVersion": 0,
+    "TranslateDecimalToChequeLines": 12,
+    "TranslateDecimalToChequeLinesUnicode": 12,
+    "ExplainChequeLines": 12,
+    "ExplainChequeLinesUnicode": 12,
 }
 
 # roriravedev.dll

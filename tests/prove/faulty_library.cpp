@@ -273,6 +273,33 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWords(const char *amount, UINT pl
   return real(amount, places, reserved);
 }
 
+// The cheque-line exports, as the real library gives them.
+FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLinesUnicode(
+    const roriravedev_utf16 *amount, UINT places, const roriravedev_utf16 *style) {
+  static const auto real =
+      Real<roriravedev_cheque_unicode_function>("TranslateDecimalToChequeLinesUnicode");
+  return real(amount, places, style);
+}
+
+FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLines(const char *amount, UINT places,
+                                                           const char *style) {
+  static const auto real = Real<roriravedev_cheque_function>("TranslateDecimalToChequeLines");
+  return real(amount, places, style);
+}
+
+FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLinesUnicode(const roriravedev_utf16 *amount,
+                                                       UINT places,
+                                                       const roriravedev_utf16 *style) {
+  static const auto real = Real<roriravedev_cheque_unicode_function>("ExplainChequeLinesUnicode");
+  return real(amount, places, style);
+}
+
+FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLines(const char *amount, UINT places,
+                                                const char *style) {
+  static const auto real = Real<roriravedev_cheque_function>("ExplainChequeLines");
+  return real(amount, places, style);
+}
+
 // The real library's version, so that a host finds every function it looks
 // for here.
 FAULTY_EXPORT const char *WINAPI RoriravedevVersion(void) {
