@@ -8,6 +8,10 @@
  *   TranslateNumberToWords: the same sentence as 8-bit ANSI text.
  *   TranslateDecimalToWordsUnicode(u"1234.56", 2, 0), TranslateDecimalToWords:
  *     the same sentence from the amount's decimal text, exactly.
+ *   TranslateDecimalToChequeLinesUnicode(u"1234.56", 2,
+ *       u"unit=dollar/dollars;fraction=slash;case=first;width=30,40;fill=*")
+ *     -> "One thousand two hundred******\r\nthirty-four and 56/100 dollars**********"
+ *     the legal-amount line of a cheque (see "The cheque line" below).
  *
  * Contract for hosts, in full (README-hosts.md, the package's README.md,
  * explains it and shows a host in each language). What follows holds for
@@ -82,10 +86,13 @@
  * - Windows: roriravedev.dll exports its functions undecorated:
  *   TranslateNumberToWords ordinal 1, TranslateNumberToWordsUnicode
  *   ordinal 2, TranslateDecimalToWords ordinal 3,
- *   TranslateDecimalToWordsUnicode ordinal 4, RoriravedevVersion ordinal 5.
- *   On 32-bit x86 they are stdcall (WINAPI), with 16 bytes of arguments
- *   for the double exports (the double, then the two 32-bit integers), 12
- *   for the decimal ones and none for the version, removed by the callee,
+ *   TranslateDecimalToWordsUnicode ordinal 4, RoriravedevVersion ordinal 5,
+ *   TranslateDecimalToChequeLines ordinal 6,
+ *   TranslateDecimalToChequeLinesUnicode ordinal 7, ExplainChequeLines
+ *   ordinal 8, ExplainChequeLinesUnicode ordinal 9. On 32-bit x86 they are
+ *   stdcall (WINAPI), with 16 bytes of arguments for the double exports
+ *   (the double, then the two 32-bit integers), 12 for the decimal and
+ *   cheque-line ones and none for the version, removed by the callee,
  *   from a stack that need be aligned to 4 bytes only. The 64-bit
  *   DLL has the same names and ordinals and the x64 calling convention,
  *   where WINAPI changes nothing. Link with lib/libroriravedev.dll.a (GNU)
@@ -192,6 +199,151 @@
  *   (errno is never touched on Windows). These calls do no floating-point
  *   work and leave the FPU state alone; on 32-bit x86 they are stdcall with
  *   12 bytes of arguments.
+ *
+ * The cheque line
+ * TranslateDecimalToChequeLines (ordinal 6, 8-bit text) and
+ * TranslateDecimalToChequeLinesUnicode (ordinal 7, UTF-16) give the whole
+ * legal-amount line that a cheque prints, from the amount's decimal text,
+ * the places and a style: the currency's words, the case, "only", the fill
+ * and the fit to the lines of the form's field. ExplainChequeLines
+ * (ordinal 8) and ExplainChequeLinesUnicode (ordinal 9) take the same
+ * arguments and tell why the call would be refused.
+ * - amount: decimal text with the decimal exports' grammar and limits
+ *   (above), except that a leading "-" is refused: a cheque carries no
+ *   negative amount ("-0.00" included). places: 0 to 10, as there.
+ * - style: a null-terminated text, null or empty for the default style,
+ *   which gives exactly the decimal export's sentence. Otherwise items
+ *   separated by ";", each "key=value" or the bare key "only", with no
+ *   spaces around them; each key at most once. An empty item (a ";" at
+ *   either end, or two together), an unknown key (keys are lower case), a
+ *   repeated key or a value that the key does not take refuses the style.
+ *     key       values (default first)    what it does
+ *     case      lower, upper, first,      the case of the library's own
+ *               title                     words: all lower; every ASCII
+ *                                         letter upper, the host's words
+ *                                         and "xx"/"no" included; the first
+ *                                         letter of the first of them
+ *                                         upper; the first letter of each,
+ *                                         and after each "-", upper
+ *                                         ("Thirty-Four"), except "and" and
+ *                                         the fraction in figures. The
+ *                                         host's words stay as given but
+ *                                         for "upper"; the fill always.
+ *     unit      SINGULAR/PLURAL, or one   the major unit's words
+ *               form for both             ("dollar/dollars", "rand")
+ *     minor     the same                  the minor unit's words ("cent/
+ *                                         cents", "fils"), for
+ *                                         "fraction=words"
+ *     prefix    one form                  words before the amount's
+ *                                         ("Rupees", "***"), then a space
+ *     fraction  spaced, slash, words      the fraction as "56 / 100", as
+ *                                         "56/100", or its places digits
+ *                                         as a whole number of minor units
+ *                                         in words ("fifty-six cents");
+ *                                         "words" needs "minor"
+ *     zero      xx, 00, no, omit          a zero fraction in figures as
+ *                                         "xx / 100" (places x's), "00 /
+ *                                         100", "no / 100", or left out
+ *                                         with its "and"; with
+ *                                         "fraction=words" a zero fraction
+ *                                         reads "and zero cents" unless
+ *                                         "zero=omit", the only value that
+ *                                         it takes there
+ *     only      (no value)                " only" after the words
+ *     width     N or N,N,... (1 to 8      the field's lines, in characters
+ *               lines, each 1 to 1000,    (an 8-bit unit, or a UTF-16 code
+ *               no leading zero)          point: a surrogate pair counts
+ *                                         one); without it, one line
+ *     fill      one character             pads every line to its width
+ *                                         after its last word; needs
+ *                                         "width"
+ *   A form has 1 to 40 characters, no control character, no ";", "=" or
+ *   "/", no space at either end, and in UTF-16 no lone surrogate. The fill
+ *   is one character that is not a control character, a space, ";" or "=".
+ *   Control characters: 0x00 to 0x1F and 0x7F in 8-bit text, whose other
+ *   bytes are the ANSI code page's characters and are copied as they stand
+ *   (on Linux the 8-bit exports read Latin-1; a UTF-8 host uses the UTF-16
+ *   exports); U+0000 to U+001F and U+007F to U+009F in UTF-16. Letters
+ *   outside ASCII never change case.
+ * - The words, in order: the prefix and a space; the whole part's words;
+ *   with the fraction in figures, " and " and the fraction (unless it is
+ *   left out, or places is 0), then the unit, singular only when the whole
+ *   part is one and no fraction is printed ("one dollar", "one and xx /
+ *   100 dollars"); with the fraction in words, the unit, singular when the
+ *   whole part is one, then " and ", the fraction's words and the minor
+ *   unit, singular when the fraction is one ("one dollar and one cent",
+ *   "zero dollars and fifty cents"); " only".
+ * - The lines, with "width": the words are laid into the lines in order,
+ *   as many whole words on each line as fit with single spaces, from the
+ *   line's first character; a word is never cut, and the fraction in
+ *   figures ("56 / 100") and a form that holds spaces stay whole. The
+ *   block holds exactly one line for each width, CR LF between two (none
+ *   after the last); with a fill every line is padded to its width, and a
+ *   line without words is all fill; without one a line ends at its last
+ *   word, and a line without words is empty. The first word, in order,
+ *   longer than the line it must start, or words left over when the lines
+ *   run out, refuse the fit.
+ * - A refusal is a null handle with one error value, as the decimal
+ *   exports report theirs: RORIRAVEDEV_ERROR_INVALID for the amount or the
+ *   places, RORIRAVEDEV_ERROR_STYLE for the style, RORIRAVEDEV_ERROR_NO_FIT
+ *   for the fit, RORIRAVEDEV_ERROR_NO_MEMORY for a block that could not be
+ *   allocated. Where several are wrong, the amount is told first, then the
+ *   style, then the fit. On success the host's error values are kept.
+ * - The explanation exports' block holds, in the same width, the reason in
+ *   plain English, "amount: ", "style: " or "fit: " and why ("amount: 3
+ *   decimals for 2 places", "amount: a cheque carries no negative amount",
+ *   "style: unknown key \"colour\"", "style: \"fill\" needs \"width\"",
+ *   "fit: \"seventy-seven\" is longer than line 1 (12 characters)", "fit:
+ *   the words need more than the field's 2 lines"), or the empty text when
+ *   the call would succeed. The amount's faults are told as the decimal
+ *   exports refuse them ("not an amount", "more than 39 digits", "N
+ *   decimals for P places", "places above 10"), and the sign only when the
+ *   rest of the text is an amount for the places. A null handle from them
+ *   means that the block could not be allocated. Both keep the host's error
+ *   values whenever they return a block.
+ * - Reading stops where a text becomes refused: the amount as the decimal
+ *   exports read it; the style at the first unit that cannot belong, or at
+ *   the unit after an unknown or repeated key (a key of more than 16 units
+ *   is unknown at its 17th).
+ *
+ *     amount    places  style                                     the lines
+ *     1234.56   2       (empty)
+ *       one thousand two hundred thirty-four and 56 / 100
+ *     1234.56   2       unit=dollar/dollars;fraction=slash;case=first
+ *       One thousand two hundred thirty-four and 56/100 dollars
+ *     1234.56   2       unit=Dollar/Dollars;minor=Cent/Cents;fraction=words;
+ *                       case=title;only
+ *       One Thousand Two Hundred Thirty-Four Dollars and Fifty-Six Cents Only
+ *     0.5       2       unit=dollar/dollars;minor=cent/cents;fraction=words
+ *       zero dollars and fifty cents
+ *     1         0       unit=dollar/dollars
+ *       one dollar
+ *     1.00      2       unit=dollar/dollars
+ *       one and xx / 100 dollars
+ *     1.00      2       unit=dollar/dollars;zero=omit
+ *       one dollar
+ *     5         2       zero=00;fraction=slash
+ *       five and 00/100
+ *     5         2       zero=no;fraction=slash;case=upper;unit=US dollars
+ *       FIVE AND NO/100 US DOLLARS
+ *     2.5       3       unit=dinar/dinars;minor=fils;fraction=words
+ *       two dinars and five hundred fils
+ *     1234.56   2       width=30,40;fill=*;fraction=slash;unit=dollar/dollars;
+ *                       case=first
+ *       One thousand two hundred******
+ *       thirty-four and 56/100 dollars**********
+ *     5         2       prefix=***;width=25;fill=*;fraction=slash
+ *       *** five and xx/100******
+ *     77777.77  2       width=12,12
+ *       refused, fit: "seventy-seven" is longer than line 1 (12 characters)
+ *     1234.56   2       width=10,10
+ *       refused, fit: the words need more than the field's 2 lines
+ *     1234.56   2       fill=*
+ *       refused, style: "fill" needs "width"
+ *     5         2       fraction=words
+ *       refused, style: "fraction=words" needs "minor"
+ *     -5        2       (empty)
+ *       refused, amount: a cheque carries no negative amount
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
