@@ -96,7 +96,9 @@ TEST(ChequeExports, EveryCaseThroughAllFourExports) {
       } else {
         EXPECT_EQ(lines.text, "<null>");
         EXPECT_EQ(lines.error, ErrorOf(c.outcome));
-        if (!quotesBytes || width == host::TextWidth::Narrow) EXPECT_EQ(explanation.text, c.text);
+        if (!quotesBytes || width == host::TextWidth::Narrow) {
+          EXPECT_EQ(explanation.text, c.text);
+        }
       }
     }
   }
