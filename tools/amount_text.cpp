@@ -183,68 +183,15 @@ bool ReadAmount(std::string_view text, double &amount) {
 
 namespace {
 
-DecimalText Found(DecimalVerdict verdict, std::size_t refusedDecimal = 0) {
-  DecimalText read;
-  read.verdict = verdict;
-  read.refusedDecimal = refusedDecimal;
-  return read;
-}
-
-}  // namespace
-
-DecimalText ReadDecimalText(std::string_view text, std::size_t places) {
-  TakeSign(text);
-  std::size_t i = 0, digits = 0, significant = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
-    if (significant > 0 || text[i] != '0') ++significant;
-    if (significant > MaxWholeDigits) return Found(DecimalVerdict::TooManyDigits);
-  }
-  if (i < text.size() && text[i] == '.') {
-    for (std::size_t position = 1; ++i < text.size() && IsDigit(text[i]); ++position, ++digits) {
-      if (position > places && text[i] != '0')
-        return Found(DecimalVerdict::DigitPastPlaces, position);
-    }
-  }
-  return i == text.size() && digits > 0 ? Found(DecimalVerdict::Amount)
-                                        : Found(DecimalVerdict::NotAnAmount);
-}
-
-namespace {
-
-// "1 place", "2 places".
-std::string Counted(unsigned long long count, const char *noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-// The amount's fault as the reason finder reads it for the places; None
-// when it sees none.
-Problem AmountFault(std::string_view amount, std::size_t places) {
-  switch (ReadDecimalText(amount, places).verdict) {
-    case DecimalVerdict::NotAnAmount: return Problem::NotAnAmount;
-    case DecimalVerdict::TooManyDigits: return Problem::TooManyDigits;
-    case DecimalVerdict::DigitPastPlaces: return Problem::TooManyDecimals;
-    case DecimalVerdict::Amount: break;
-  }
-  return Problem::None;
-}
-
 // places is null when none were given.
 Problem ReadRequest(AmountReading reading, std::string_view amount, const std::string_view *places,
                     Request &request) {
   request = Request();
   request.text = amount;
   const bool placesRead = places == nullptr || ReadPlaces(*places, request.places);
-  if (reading == AmountReading::Double) {
-    if (!ReadAmount(amount, request.amount)) return Problem::NotANumber;
-    return placesRead ? Problem::None : Problem::BadPlaces;
-  }
-  // Without places there is nothing to ask the library; the amount's own
-  // fault comes first, as in a refusal.
-  if (!placesRead) {
-    const Problem fault = AmountFault(amount, AnyPlaces);
-    return fault != Problem::None ? fault : Problem::BadPlaces;
-  }
-  return Problem::None;
+  if (reading == AmountReading::Double && !ReadAmount(amount, request.amount))
+    return Problem::NotANumber;
+  return placesRead ? Problem::None : Problem::BadPlaces;
 }
 
 }  // namespace
@@ -258,30 +205,34 @@ std::string ProblemText(Problem problem, const Request &request) {
     case Problem::TooManyFields: return "too many fields";
     case Problem::NulByte: return "NUL byte in line";
     case Problem::TooLong: return "too long";
-    case Problem::NotAnAmount: return "not an amount";
-    case Problem::Refused: return "refused by the library";
-    case Problem::TooManyDigits: return "more than " + Counted(MaxWholeDigits, "digit");
-    case Problem::PlacesAboveMax: return "places above " + std::to_string(MaxDecimalPlaces);
-    case Problem::TooManyDecimals:
-      return Counted(ReadDecimalText(request.text, request.places).refusedDecimal, "decimal") +
-             " for " + Counted(request.places, "place");
+    case Problem::Refused: {
+      // The amount's faults as the decimal exports' messages have always
+      // worded them, the others with what they are about.
+      const std::string_view reason = request.refusal;
+      if (reason.substr(0, AmountFaultPrefix.size()) == AmountFaultPrefix)
+        return std::string(reason.substr(AmountFaultPrefix.size()));
+      return reason.empty() ? "refused by the library" : std::string(reason);
+    }
     case Problem::None:
     case Problem::Blank: break;
   }
   return "";
 }
 
-Problem RefusalReason(const Request &request) {
-  // Places that the library does not take are told after the amount's own
-  // fault, which is then found as if any decimals were taken.
-  const bool placesTaken = request.places <= MaxDecimalPlaces;
-  const Problem fault = AmountFault(request.text, placesTaken ? request.places : AnyPlaces);
-  if (fault != Problem::None) return fault;
-  return placesTaken ? Problem::Refused : Problem::PlacesAboveMax;
+bool IsPlacesProblem(Problem problem, const Request &request) {
+  return problem == Problem::BadPlaces ||
+         (problem == Problem::Refused && request.refusal == PlacesAboveMaxExplanation());
 }
 
-bool IsPlacesProblem(Problem problem) {
-  return problem == Problem::BadPlaces || problem == Problem::PlacesAboveMax;
+bool IsStyleProblem(Problem problem, const Request &request) {
+  return problem == Problem::Refused &&
+         request.refusal.compare(0, StyleFaultPrefix.size(), StyleFaultPrefix) == 0;
+}
+
+const std::string &PlacesAboveMaxExplanation() {
+  static const std::string text =
+      std::string(AmountFaultPrefix) + "places above " + std::to_string(MaxDecimalPlaces);
+  return text;
 }
 
 std::string_view LineContent(std::string_view line) {

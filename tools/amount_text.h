@@ -16,8 +16,9 @@ namespace spell {
 constexpr roriravedev_uint DefaultPlaces = 2;
 
 // How spell takes AMOUNT: read as a double for the double exports, or as
-// written for the decimal exports (--decimal).
-enum class AmountReading { Double, Decimal };
+// written for the decimal exports (--decimal) or the cheque-line exports
+// (--style).
+enum class AmountReading { Double, Decimal, Cheque };
 
 struct Request {
   // The amount as written: the line's first field, or the argument without
@@ -27,6 +28,9 @@ struct Request {
   double amount = 0;
   // DefaultPlaces when none were given or they could not be read.
   roriravedev_uint places = DefaultPlaces;
+  // Problem::Refused: the library's explanation ("amount: 3 decimals for 2
+  // places"), empty when it gave none.
+  std::string refusal;
 };
 
 enum class Problem {
@@ -37,33 +41,32 @@ enum class Problem {
   TooManyFields,  // more than AMOUNT and PLACES on a line
   NulByte,        // a NUL byte anywhere in the line
   TooLong,        // a line longer than spell reads (input_lines.h)
-  // Why the decimal exports refused a request, as spell's reason finder
-  // (ReadDecimalText, below) tells it.
-  NotAnAmount,      // the amount is not decimal text
-  TooManyDigits,    // more than MaxWholeDigits before the point
-  PlacesAboveMax,    // places above MaxDecimalPlaces
-  TooManyDecimals,  // a digit other than 0 past the places
-  Refused,          // a refusal that the finder sees no reason for
+  Refused,        // the library refused the request: Request::refusal says why
 };
 
-// The reason that a message gives for a problem of the request.
+// The reason that a message gives for a problem of the request: for a
+// refusal, the library's explanation, an amount's fault without its
+// "amount: ".
 std::string ProblemText(Problem problem, const Request &request);
 
-// Why the decimal exports refused the request: the amount's fault, read as
-// the library reads it, up to where it becomes refused for the places (for
-// any places when they are not ones that the library takes), then places
-// above MaxDecimalPlaces; Problem::Refused when the finder sees none.
-Problem RefusalReason(const Request &request);
+// True for a problem of the places rather than of the amount, and for one of
+// the style.
+bool IsPlacesProblem(Problem problem, const Request &request);
+bool IsStyleProblem(Problem problem, const Request &request);
 
-// True for a problem of the places rather than of the amount.
-bool IsPlacesProblem(Problem problem);
+// How the library's explanations begin for the amount's faults and the
+// style's, and the explanation of places above the most that it takes.
+constexpr std::string_view AmountFaultPrefix = "amount: ";
+constexpr std::string_view StyleFaultPrefix = "style: ";
+const std::string &PlacesAboveMaxExplanation();
 
 // A line of standard input, without its newline: "AMOUNT [PLACES]", fields
 // separated by spaces or tabs, one "\r" at its end ignored. The first
 // problem found: the line's, then the amount's and the places' as spell
-// reads them: the double's, or for the decimal exports only places that
-// cannot be read (after the amount's fault, when the finder sees one), since
-// the library judges the rest. The request holds what could be read.
+// reads them: the double's, or for the decimal and cheque-line exports only
+// places that cannot be read, since the library judges the rest (and tells
+// the amount's own fault, which comes first). The request holds what could
+// be read.
 Problem ReadLineRequest(std::string_view line, AmountReading reading, Request &request);
 
 // AMOUNT and, when given, PLACES from the command line, spaces and tabs
@@ -96,38 +99,8 @@ bool ReadPlaces(std::string_view text, roriravedev_uint &places);
 // False for anything else, the empty text included.
 bool ReadAmount(std::string_view text, double &amount);
 
-// spell's reason finder for the decimal exports (TranslateDecimalToWords
-// and TranslateDecimalToWordsUnicode): when they refuse an amount, the
-// library says only that it is invalid, and this reading tells why. It
-// states the library's rules itself and shares no code with the library's
-// reader; comparing the two is the proof's and the fuzzer's job.
-
-// The most digits of a whole part that the decimal exports spell, leading
-// zeros not counted, and the most places: the header's limits.
-constexpr std::size_t MaxWholeDigits = RORIRAVEDEV_MAX_WHOLE_DIGITS;
+// The most places that the decimal exports take: the header's limit.
 constexpr roriravedev_uint MaxDecimalPlaces = RORIRAVEDEV_MAX_PLACES;
-
-// Places that take every decimal: for reading an amount whose places are
-// not known, or not ones that the library takes.
-constexpr std::size_t AnyPlaces = SIZE_MAX;
-
-// What a text is, as the decimal exports read it for some places: from its
-// start, up to the character where it becomes refused, as the library
-// stops there too.
-enum class DecimalVerdict {
-  Amount,           // an amount in the header's grammar for these places
-  NotAnAmount,      // a character that cannot belong, or no digit at all
-  TooManyDigits,    // a digit past MaxWholeDigits before the point
-  DigitPastPlaces,  // a digit other than 0 past the places
-};
-
-struct DecimalText {
-  DecimalVerdict verdict = DecimalVerdict::NotAnAmount;
-  // Of DigitPastPlaces: that digit's position after the point.
-  std::size_t refusedDecimal = 0;
-};
-
-DecimalText ReadDecimalText(std::string_view text, std::size_t places);
 
 }  // namespace spell
 

@@ -25,6 +25,20 @@ Options ReadOptions(const std::vector<std::string> &arguments) {
       options.narrow = true;
     } else if (argument == "--help") {
       options.help = true;
+    } else if (argument == "--style" || argument.substr(0, 8) == "--style=") {
+      if (argument == "--style" && ++i == arguments.size()) {
+        options.error = "--style needs a STYLE";
+        return options;
+      }
+      options.styled = true;
+      options.style = argument == "--style" ? arguments[i] : std::string(argument.substr(8));
+      // Its lines come back as spell prints them: ASCII, as all its input.
+      for (const char c : options.style) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          options.error = "--style " + Quoted(options.style) + ": not ASCII";
+          return options;
+        }
+      }
     } else {
       options.error = "unknown option " + Quoted(argument);
       return options;
@@ -54,26 +68,14 @@ std::string Wrapped(std::string_view text, std::size_t width) {
   return line.empty() ? lines : lines + line + "\n";
 }
 
-// What --decimal takes, and the reasons that it gives for what it does not,
-// as the messages word them.
+// What --decimal and --style take, as the library's header states it.
 std::string DecimalRules() {
-  const auto reason = [](Problem problem, std::string_view amount, roriravedev_uint places) {
-    Request request;
-    request.text = amount;
-    request.places = places;
-    return ProblemText(problem, request);
-  };
-  const std::string digits = std::to_string(MaxWholeDigits);
-  const std::string places = std::to_string(MaxDecimalPlaces);
-  return "With --decimal, AMOUNT is passed as written, as decimal text that the library "
-         "reads by the rules of its header, roriravedev.h (\"Words that match the "
-         "figures\"): 12, 12., .5, -0012.50. Bad input, with its reason: anything else (" +
-         reason(Problem::NotAnAmount, "", 0) + "), more than " + digits +
-         " digits before the point once leading zeros are dropped (" +
-         reason(Problem::TooManyDigits, "", 0) + "), PLACES above " + places + " (" +
-         reason(Problem::PlacesAboveMax, "", 0) +
-         "), a digit other than 0 past PLACES (1.505 with 2 places: " +
-         reason(Problem::TooManyDecimals, "1.505", 2) + ").";
+  return "With --decimal or --style, AMOUNT is passed as written, as decimal text that the "
+         "library reads by the rules of its header, roriravedev.h (\"Words that match the "
+         "figures\"; STYLE as \"The cheque line\" says): 12, 12., .5, -0012.50. What the "
+         "library refuses is bad input, with the library's own explanation of why (the "
+         "amount's faults as \"3 decimals for 2 places\", the style's and the fit's after "
+         "\"style:\" and \"fit:\").";
 }
 
 }  // namespace
@@ -84,14 +86,18 @@ std::string UsageText() {
     statuses += " " + std::to_string(s.status) + " " + s.meaning;
     statuses += s.status == ExitStatusMeanings[std::size(ExitStatusMeanings) - 1].status ? "." : ",";
   }
-  return "usage: spell [--decimal] [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
+  return "usage: spell [--decimal | --style STYLE] [--narrow] [--help] [--] [AMOUNT [PLACES]]\n"
          "Spells AMOUNT in words, cheque style, with PLACES decimal places (default 2).\n"
          "Without AMOUNT, reads lines \"AMOUNT [PLACES]\" from standard input and prints\n"
          "one line for each: the sentence, or an empty line for a blank or bad line.\n"
          "  --decimal  pass AMOUNT as written to TranslateDecimalToWordsUnicode, not its\n"
          "             double to TranslateNumberToWordsUnicode\n"
+         "  --style STYLE  pass AMOUNT as written, with STYLE, to\n"
+         "             TranslateDecimalToChequeLinesUnicode and print the cheque's lines,\n"
+         "             one output line for each line of the style's field\n"
          "  --narrow   call the 8-bit export (TranslateNumberToWords, or with --decimal\n"
-         "             TranslateDecimalToWords), not the UTF-16 one\n"
+         "             TranslateDecimalToWords, with --style TranslateDecimalToChequeLines),\n"
+         "             not the UTF-16 one\n"
          "  --help     print this and exit\n"
          "  --         end of options: what follows is AMOUNT [PLACES]\n" +
          Wrapped(DecimalRules(), 79) +

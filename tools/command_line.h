@@ -13,6 +13,8 @@ struct Options {
   bool decimal = false;  // --decimal: the decimal export, with AMOUNT as written
   bool narrow = false;   // --narrow: the 8-bit export
   bool help = false;     // --help
+  bool styled = false;   // --style STYLE: the cheque-line export with the style
+  std::string style;
   // AMOUNT and PLACES, when given.
   std::vector<std::string_view> operands;
   // The message for a command line that cannot be used; empty when it can.

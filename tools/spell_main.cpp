@@ -37,11 +37,13 @@ int main(int argc, char **argv) {
   if (options.help) return spell::PrintLines(spell::UsageText(), output);
 
   spell::Speller speller;
+  speller.width = options.narrow ? spell::TextWidth::Narrow : spell::TextWidth::Wide;
+  speller.reading = options.styled    ? spell::AmountReading::Cheque
+                    : options.decimal ? spell::AmountReading::Decimal
+                                      : spell::AmountReading::Double;
+  speller.style = options.style;
   std::string problem;
-  const auto width = options.narrow ? spell::TextWidth::Narrow : spell::TextWidth::Wide;
-  const auto reading =
-      options.decimal ? spell::AmountReading::Decimal : spell::AmountReading::Double;
-  if (!spell::BindSpeller(width, reading, speller, problem)) {
+  if (!spell::BindSpeller(speller, problem)) {
     output.message("spell: " + problem);
     return spell::SetUpFailed;
   }

@@ -28,15 +28,16 @@ struct Output {
 };
 
 // The library is asked for every request that spell can make of its input:
-// the double export for an amount that reads as a double, the decimal
-// export for any text with places that can be read. A refusal of the
-// decimal exports is bad input, with the reason that spell's finder gives
-// (amount_text.h); a null handle for want of memory, or a sentence that is
-// not ASCII, is a library fault, status 1.
+// the double export for an amount that reads as a double, the decimal or
+// cheque-line export for any text with places that can be read. A refusal
+// is bad input, with the library's explanation (spell_library.h); a null
+// handle for want of memory, or a sentence that is not ASCII, is a library
+// fault, status 1.
 
-// Every line of the input gives exactly one output line, in order: the
-// sentence, or an empty line for a blank line, bad input (a line longer
-// than MaxLineLength among it) or a null result. The last line counts with
+// Every line of the input gives exactly one answer, in order: the sentence
+// (the cheque's lines, one output line each), or for a blank line, bad
+// input (a line longer than MaxLineLength among it) or a null result as
+// many empty lines. The last line counts with
 // or without its newline. The first output line that cannot be written
 // ends the run with a message; so does a failed read, once the lines
 // before it are answered (a line that it cut short is not one: it gets no

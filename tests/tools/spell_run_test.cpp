@@ -1,10 +1,11 @@
 // spell's line handling, messages and exit status, driven with exports
 // that fail where a test wants them to: the double export returns null for
 // the amount 13 and a text that is not ASCII for 17; the decimal one does
-// the same for the texts "13" and "17", refuses "19", for which spell's
-// reason finder sees no reason, spells "1.505" as with 3 places, which the
-// finder would refuse, and says it has no memory for "1e13". Each spells
-// every other amount as the shipped library does.
+// the same for the texts "13" and "17", refuses "19", which the library's
+// explanation export sees no reason to refuse, spells "1.505" as with 3
+// places, which the library would refuse, and says it has no memory for
+// "1e13". Each spells every other amount, and explains every refusal, as
+// the shipped library does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,10 +66,10 @@ const LibraryFunctions &FaultyLibrary() {
   return library;
 }
 
-Speller DoubleSpeller() { return Speller{&FaultyLibrary(), TextWidth::Wide}; }
+Speller DoubleSpeller() { return Speller{&FaultyLibrary(), TextWidth::Wide, AmountReading::Double, ""}; }
 
 Speller DecimalSpeller() {
-  return Speller{&FaultyLibrary(), TextWidth::Wide, AmountReading::Decimal};
+  return Speller{&FaultyLibrary(), TextWidth::Wide, AmountReading::Decimal, ""};
 }
 
 struct Outcome {
@@ -159,8 +160,9 @@ TEST(SpellRun, ALibraryFaultGivesAMessageAndStatus1) {
 
 // A refusal of the decimal exports, as the command line and as a line of
 // standard input meet it: bad input, status 2, the argument or line quoted
-// with the reason that spell's finder gives (or none that it sees), from
-// the command line no sentence line, from the input an empty line.
+// with the library's explanation (or "refused by the library" when it gives
+// none), from the command line no sentence line, from the input an empty
+// line.
 TEST(SpellRun, ARefusalOfTheLibraryIsBadInputWithItsReason) {
   const std::string fortyDigits(40, '9');
   const struct {
@@ -199,9 +201,62 @@ TEST(SpellRun, ARefusalOfTheLibraryIsBadInputWithItsReason) {
   }
 }
 
+// In the order of the reasons: the amount's text, then the places as spell
+// reads them, then the places against the amount's digits; the argument
+// that the message quotes, from 0.
+const struct {
+  std::string line;
+  std::size_t argument;
+  std::string reason;
+} ReasonRows[] = {
+    {"1.505 2", 0, "3 decimals for 2 places"},
+    {"1.5050007 2", 0, "3 decimals for 2 places"},
+    {"1.505x 2", 0, "3 decimals for 2 places"},
+    {"1.505x 3", 0, "not an amount"},
+    {"1.505x 11", 0, "not an amount"},
+    {"1.505x x", 0, "not an amount"},
+    {"1.5 0", 0, "1 decimal for 0 places"},
+    {"1.25 1", 0, "2 decimals for 1 place"},
+    {"0.00000000001 10", 0, "11 decimals for 10 places"},
+    {"1 11", 1, "places above 10"},
+    {"1 -1", 1, "places above 10"},
+    {"1 4294967295", 1, "places above 10"},
+    {"1.505 11", 1, "places above 10"},
+    {"1 x", 1, "places must be a whole number from -2147483648 to 4294967295"},
+    {"1.505 x", 1, "places must be a whole number from -2147483648 to 4294967295"},
+    {std::string(40, '9'), 0, "more than 39 digits"},
+    {std::string(40, '9') + " 11", 0, "more than 39 digits"},
+    {std::string(40, '9') + " x", 0, "more than 39 digits"},
+    {"1e3", 0, "not an amount"},
+    {"1e3 11", 0, "not an amount"},
+    {"1e3 x", 0, "not an amount"},
+    {"- 2", 0, "not an amount"},
+};
+
+// Each reason as the command line and as a line of standard input give it,
+// with the shipped library's exports.
+TEST(SpellRun, EachReasonInItsOrder) {
+  const Speller shipped{&roriravedev::host::Library(), TextWidth::Wide, AmountReading::Decimal, ""};
+  for (const auto &row : ReasonRows) {
+    const std::size_t space = row.line.find(' ');
+    const std::string amount = row.line.substr(0, space);
+    const std::string places = space == std::string::npos ? "" : row.line.substr(space + 1);
+    std::vector<std::string_view> operands{amount};
+    if (!places.empty()) operands.push_back(places);
+    const Outcome arguments = SpellArguments(operands, EveryLine, shipped);
+    const std::string quoted = "\"" + std::string(operands[row.argument]) + "\"";
+    EXPECT_EQ(arguments.messages,
+              (std::vector<std::string>{"spell: argument " + std::to_string(row.argument + 1) +
+                                        ": " + quoted + ": " + row.reason}));
+    const Outcome lines = SpellInput(row.line + "\n", 1 << 16, EveryLine, EveryLine, shipped);
+    EXPECT_EQ(lines.messages,
+              (std::vector<std::string>{"spell: line 1: \"" + row.line + "\": " + row.reason}));
+  }
+}
+
 // What the library spells is printed as it is: spell holds it to no
-// reading of its own, so "1.505", which the finder refuses for 2 places,
-// comes out as the library spelled it.
+// reading of its own, so "1.505", which the library refuses for 2 places,
+// comes out as the faulty library spelled it.
 TEST(SpellRun, TheLibrarysSentenceIsPrintedAsItIs) {
   const Outcome operands = SpellArguments({"1.505"}, EveryLine, DecimalSpeller());
   EXPECT_EQ(operands.sentences, (std::vector<std::string>{"one and 505 / 1000"}));
