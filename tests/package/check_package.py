@@ -74,12 +74,16 @@ def read_tar(path):
 
 # Where the README says which version it is for.
 README_VERSION = re.compile(r"This manual is for roriravedev (\S+)\.")
+# A block that the README quotes from the header, in the header's words:
+# its "1.2.3" is a text that the decimal exports refuse, not a version.
+HEADER_QUOTE = re.compile(r"^<!-- quote: \S+ -->\n(`{3,}).*?^\1$", re.M | re.S)
 
 
 def check_readme_versions(readme, version):
     """The README says once that it is for VERSION, and every version that it
     writes (x.y.z, and the major version of libroriravedev.so.N) is that
     one; outside code blocks it writes none but in that sentence."""
+    readme = HEADER_QUOTE.sub("", readme)
     problems = []
     stated = README_VERSION.findall(readme)
     if stated != [version]:
