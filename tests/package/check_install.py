@@ -38,12 +38,12 @@ def project_version(build):
         return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", file.read(), re.M).group(1)
 
 
-def expected_files(source, version, libdir):
+def expected_files(source, version, libdir, includedir):
     """The files of an install, the examples as the source tree has them."""
     major = version.split(".")[0]
     config = f"{libdir}/cmake/roriravedev"
     return sorted([
-        f"{INCLUDEDIR}/roriravedev.h",
+        f"{includedir}/roriravedev.h",
         f"{libdir}/libroriravedev.so",
         f"{libdir}/libroriravedev.so.{major}",
         f"{libdir}/libroriravedev.so.{version}",
@@ -61,6 +61,23 @@ def installed_files(root):
     """The files under ROOT, as paths relative to it."""
     return sorted(os.path.relpath(os.path.join(directory, name), root)
                   for directory, _, names in os.walk(root) for name in names)
+
+
+def install_problems(root, source, build, libdir, includedir):
+    """What is wrong with the install of the build tree BUILD (of SOURCE) in
+    ROOT, of the given folders: the files that it holds, and the include
+    folder of the target that it exports, named once."""
+    problems = []
+    found = installed_files(root)
+    expected = expected_files(source, project_version(build), libdir, includedir)
+    if found != expected:
+        problems.append(f"installed {found}, expected {expected}")
+    with open(os.path.join(root, libdir, "cmake/roriravedev/roriravedevTargets.cmake"),
+              encoding="utf-8") as file:
+        includes = re.findall(r'INTERFACE_INCLUDE_DIRECTORIES "([^"]*)"', file.read())
+    if includes != ["${PACKAGE_PREFIX_DIR}/" + includedir]:
+        problems.append(f"the exported target's include folders: {includes}")
+    return problems
 
 
 def main():
@@ -85,16 +102,7 @@ def main():
         run([args.cmake, "--build", build])
         run([args.cmake, "--install", build], env=dict(os.environ, DESTDIR=stage))
         root = stage + PREFIX
-        found, expected = installed_files(root), expected_files(args.source, project_version(build),
-                                                             libdir)
-        if found != expected:
-            problems.append(f"installed {found}, expected {expected}")
-
-        with open(os.path.join(root, libdir, "cmake/roriravedev/roriravedevTargets.cmake"),
-                  encoding="utf-8") as file:
-            includes = re.findall(r'INTERFACE_INCLUDE_DIRECTORIES "([^"]*)"', file.read())
-        if includes != ["${PACKAGE_PREFIX_DIR}/" + INCLUDEDIR]:
-            problems.append(f"the exported target's include folders: {includes}")
+        problems += install_problems(root, args.source, build, libdir, INCLUDEDIR)
 
         # The installed C++ example, through find_package and through
         # pkg-config.

@@ -7,9 +7,11 @@ check_package.py ARCHIVE --version X.Y.Z --same PATH_IN_PACKAGE=FILE...
 
 --same: the member's bytes must equal FILE's.
 
-The README names a version only in the file names of the packages, of the
-Python wheels and of the Linux library, and there the one given by
---version. SHA256SUMS beside the archive gives its SHA-256.
+The README says once which version it is for, the one given by --version;
+elsewhere it writes <version> in file names, but in the code blocks, the
+commands to copy, where every version that it writes is that one, and the
+Linux library's major version is its. SHA256SUMS beside the archive gives
+its SHA-256.
 """
 import argparse
 import fnmatch
@@ -70,19 +72,34 @@ def read_tar(path):
     return files, links
 
 
-PACKAGE_SYSTEMS = ("win32", "win64", "linux-x86_64")
+# Where the README says which version it is for.
+README_VERSION = re.compile(r"This manual is for roriravedev (\S+)\.")
+# A block that the README quotes from the header, in the header's words:
+# its "1.2.3" is a text that the decimal exports refuse, not a version.
+HEADER_QUOTE = re.compile(r"^<!-- quote: \S+ -->\n(`{3,}).*?^\1$", re.M | re.S)
 
 
 def check_readme_versions(readme, version):
-    """Every version the README shows (x.y.z) is part of a package's name,
-    of a Python wheel's or of the Linux library's file name."""
-    names = re.compile(r"roriravedev-" + re.escape(version) + r"-(?:" +
-                       "|".join(map(re.escape, PACKAGE_SYSTEMS)) + r")\b|" +
-                       r"roriravedev-" + re.escape(version) + r"-py3-none-\w+\.whl|" +
-                       re.escape(f"libroriravedev.so.{version}"))
-    rest = names.sub("", readme)
-    return [f"README.md names the version {found!r} outside a package name of {version}"
-            for found in re.findall(r"\b\d+\.\d+\.\d+\b", rest)]
+    """The README says once that it is for VERSION, and every version that it
+    writes (x.y.z, and the major version of libroriravedev.so.N) is that
+    one; outside code blocks it writes none but in that sentence."""
+    readme = HEADER_QUOTE.sub("", readme)
+    problems = []
+    stated = README_VERSION.findall(readme)
+    if stated != [version]:
+        problems.append(f"README.md says it is for {stated}, not once for {version}")
+    for found in re.findall(r"\b\d+\.\d+\.\d+\b", readme):
+        if found != version:
+            problems.append(f"README.md names the version {found}, not {version}")
+    major = version.split(".")[0]
+    for found in re.findall(r"libroriravedev\.so\.(\d+)\b(?!\.\d)", readme):
+        if found != major:
+            problems.append(f"README.md names libroriravedev.so.{found}, not .so.{major}")
+    prose = README_VERSION.sub("", re.sub(r"^```.*?^```", "", readme, flags=re.M | re.S))
+    for found in re.findall(r"\b\d+\.\d+\.\d+\b", prose):
+        problems.append(f"README.md names the version {found} outside a code block: "
+                        "<version> stands for it there")
+    return problems
 
 
 def check_checksum(archive):

@@ -5,6 +5,9 @@ stand, and that its links lead somewhere:
   README's folder) byte for byte;
 - each block after <!-- excerpt: PATH --> is a run of whole lines of that
   file, as it stands;
+- each block after <!-- quote: PATH --> is a run of whole lines of the C
+  comment of that file (the header), each without the comment's leading
+  " * ", so that the README quotes the header's words as they stand;
 - each line of a block after <!-- commands: PATH --> is a command that
   PATH's comment gives (the host tests run the commands of the comments);
 - every file of the examples folder is linked or quoted;
@@ -43,6 +46,12 @@ def blocks(text, kind):
     for marker in re.finditer(r"<!-- " + kind + r": (\S+) -->\n", text):
         block = re.match(r"(`{3,})[a-z]*\n(.*?\n)\1\n", text[marker.end():], re.S)
         yield marker.group(1), block.group(2) if block else None
+
+
+def comment_text(whole):
+    """A C file with its comment lines' leading " * " (or " *") taken
+    off."""
+    return "".join(re.sub(r"^ \*(?: |$)", "", line) for line in whole.splitlines(True))
 
 
 def prose(text):
@@ -93,6 +102,7 @@ def main():
     quoted = set()
     for kind, path, block in ([("example",) + found for found in blocks(text, "example")] +
                               [("excerpt",) + found for found in blocks(text, "excerpt")] +
+                              [("quote",) + found for found in blocks(text, "quote")] +
                               [("commands",) + found for found in blocks(text, "commands")]):
         full = os.path.join(root, path)
         if block is None:
@@ -109,6 +119,8 @@ def main():
             quoted.add(os.path.normpath(path))
         elif kind == "excerpt" and "\n" + block not in "\n" + whole:
             problems.append(f"{path}: the README's excerpt is not a run of its lines")
+        elif kind == "quote" and "\n" + block not in "\n" + comment_text(whole):
+            problems.append(f"{path}: the README's quote is not a run of its comment's lines")
         elif kind == "commands":
             problems += [f"{path}: its comment does not give the README's command {line!r}"
                          for line in block.splitlines() if line.strip() and line not in whole]
