@@ -47,8 +47,8 @@ set(_wheel_source ${PROJECT_BINARY_DIR}/wheel-source)
 set(_wheel_dir ${PROJECT_BINARY_DIR}/wheel)
 set(RORIRAVEDEV_WHEEL
     ${_wheel_dir}/roriravedev-${PROJECT_VERSION}-py3-none-${RORIRAVEDEV_WHEEL_PLATFORM}.whl)
-configure_file(cmake/wheel/pyproject.toml.in ${_wheel_config}/pyproject.toml @ONLY)
-configure_file(cmake/wheel/_release.py.in ${_wheel_config}/_release.py @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wheel/pyproject.toml.in ${_wheel_config}/pyproject.toml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wheel/_release.py.in ${_wheel_config}/_release.py @ONLY)
 
 # The package's folder is made afresh each time, so that nothing of an
 # earlier build (setuptools' build/ and egg-info, a file since removed)
@@ -62,7 +62,7 @@ add_custom_command(
           ${_wheel_source}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/examples/python/roriravedev.py
           ${_package}/__init__.py
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/wheel/__main__.py
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/wheel/__main__.py
           ${_wheel_config}/_release.py ${_package}
   COMMAND ${CMAKE_COMMAND} -E copy ${RORIRAVEDEV_SHIPPED_LIBRARY}
           ${_package}/${RORIRAVEDEV_WHEEL_LIBRARY_FILE}
@@ -72,7 +72,7 @@ add_custom_command(
           ${RORIRAVEDEV_WHEEL_PYTHON} -m pip wheel --quiet --no-build-isolation --no-index
           --no-deps --no-cache-dir --wheel-dir ${_wheel_dir} ${_wheel_source}
   DEPENDS ${PROJECT_SOURCE_DIR}/examples/python/roriravedev.py
-          ${PROJECT_SOURCE_DIR}/cmake/wheel/__main__.py ${PROJECT_SOURCE_DIR}/LICENSE
+          ${CMAKE_CURRENT_LIST_DIR}/wheel/__main__.py ${PROJECT_SOURCE_DIR}/LICENSE
           ${_wheel_config}/pyproject.toml ${_wheel_config}/_release.py
           ${RORIRAVEDEV_SHIPPED_LIBRARY}
   COMMENT "The Python wheel roriravedev-${PROJECT_VERSION}-py3-none-${RORIRAVEDEV_WHEEL_PLATFORM}"

@@ -1,8 +1,8 @@
 # Running the Windows programs of the build under Wine, in a prefix of the
 # build tree's own (or one that the caller names, which Wine makes as the
 # program starts): CMAKE_CROSSCOMPILING_EMULATOR is the runner
-# <build>/wine-run (written from cmake/wine-run.in), which sets Wine's
-# environment and starts the program. CTest runs every Windows program
+# <build>/wine-run (written from cmake/wine/wine-run.in), which sets
+# Wine's environment and starts the program. CTest runs every Windows program
 # through it, and so do scripts/spell, scripts/prove, scripts/bench and
 # scripts/sentence-corpus.
 # A 64-bit build runs under the 64-bit loader in a 64-bit prefix; a 32-bit
