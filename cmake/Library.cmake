@@ -1,4 +1,4 @@
-# The library, shipped and testable.
+# The library, as it ships and as the tests reach it.
 #   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
 #   roriravedev_objects
 #                      (Windows) the DLL's code, compiled: the objects that
@@ -9,10 +9,9 @@
 #                      the library itself; on Windows, where a MODULE cannot
 #                      be linked, the DLL through its import library
 #                      (cmake/ImportLibraries.cmake)
-#   roriravedev_static the same code as a static library, for the tests
-#                      only: built when a test program needs it
-#   roriravedev_use_library(TARGET [PUBLIC|PRIVATE])
-#                      TARGET reaches the library as a host does
+# This is what a project that adds this tree with add_subdirectory (or
+# FetchContent) builds; what this tree's own hosts and tests take besides
+# is cmake/development/TreeHosts.cmake.
 
 set(RORIRAVEDEV_ENGINE_SOURCES
   engine/spell_group.cpp
@@ -138,21 +137,3 @@ if(WIN32 AND RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION)
   target_link_options(roriravedev PRIVATE -fno-use-linker-plugin)
 endif()
 
-add_library(roriravedev_static STATIC EXCLUDE_FROM_ALL ${RORIRAVEDEV_SOURCES})
-# The tests reach the engine's own headers through it.
-target_link_libraries(roriravedev_static PUBLIC roriravedev_sources PRIVATE roriravedev_settings)
-
-# roriravedev_use_library(TARGET [PUBLIC|PRIVATE]): TARGET (PRIVATE by
-# default) reaches the shipped library as a host does: natively linked to
-# libroriravedev.so; on Windows it loads roriravedev.dll from beside itself
-# at run time (LoadLibrary) and is never linked to it, so the DLL is only
-# built before it.
-function(roriravedev_use_library target)
-  if(WIN32)
-    add_dependencies(${target} roriravedev)
-  elseif(ARGC GREATER 1)
-    target_link_libraries(${target} ${ARGV1} roriravedev)
-  else()
-    target_link_libraries(${target} PRIVATE roriravedev)
-  endif()
-endfunction()
