@@ -5,7 +5,7 @@
 #   RORIRAVEDEV_MSVC_IMPORT_LIBRARY  import/roriravedev.lib
 #   RORIRAVEDEV_LLVM_DLLTOOL         llvm-dlltool
 #   RORIRAVEDEV_LLVM_MACHINE         its machine: i386 or i386:x86-64
-roriravedev_require_llvm_tool(RORIRAVEDEV_LLVM_DLLTOOL llvm-dlltool)
+roriravedev_require_program(RORIRAVEDEV_LLVM_DLLTOOL llvm-dlltool)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(RORIRAVEDEV_LLVM_MACHINE i386:x86-64)
 else()

@@ -31,8 +31,14 @@ execute_process(
           ${RORIRAVEDEV_WHEEL_PYTHON} -c "import setuptools, wheel, pip"
   RESULT_VARIABLE _wheel_tools_missing OUTPUT_QUIET ERROR_QUIET)
 if(_wheel_tools_missing)
+  set(_packages)
+  foreach(_module pip setuptools wheel)
+    roriravedev_package_for(_package python ${_module})
+    list(APPEND _packages ${_package})
+  endforeach()
+  list(JOIN _packages " " _packages)
   message(FATAL_ERROR "${RORIRAVEDEV_WHEEL_PYTHON} with pip, setuptools and wheel builds the "
-                      "Python wheel: install python3-pip python3-setuptools python3-wheel "
+                      "Python wheel: install ${_packages} "
                       "(Debian; scripts/test installs them when run as root), or configure "
                       "with -DRORIRAVEDEV_BUILD_WHEEL=OFF")
 endif()
