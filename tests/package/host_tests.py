@@ -625,14 +625,15 @@ install(TARGETS cheque)
 
 def check_embedded_build(args, build, program):
     """Only the library was built of the roriravedev inside the host's
-    build: no tests, tools, benchmark, nor the static form that serves
-    them, nor what its package alone needs (the stripped copy, the MSVC
-    import library); and the host's install holds its own program alone."""
+    build: no tests, tools, benchmark, nor the static form or the Wine
+    runner that serve them, nor what its package alone needs (the stripped
+    copy, the MSVC import library); and the host's install holds its own
+    program alone."""
     embedded = os.path.join(build, "_deps")
     built = [os.path.relpath(os.path.join(folder, name), embedded)
              for folder, _, names in os.walk(embedded) for name in names
-             if re.search(r"((_tests|spell|_bench)(\.exe)?|roriravedev_static\.a|roriravedev\.lib)$",
-                          name) or os.path.basename(folder) == "shipped"]
+             if re.search(r"((_tests|spell|_bench)(\.exe)?|roriravedev_static\.a|roriravedev\.lib"
+                          r"|wine-run)$", name) or os.path.basename(folder) == "shipped"]
     if built:
         raise Failure(f"the embedded roriravedev built {built}")
     stage = os.path.join(args.work, "stage")
