@@ -1,8 +1,11 @@
-# Import libraries for Windows hosts that link the DLL at build time:
-#   import/libroriravedev.dll.a  GNU toolchains (mingw-w64), by dlltool
-#   import/roriravedev.lib       MSVC's linker and lld-link, by llvm-dlltool;
-#                                made for the package only
-# Both come from the decorated list with --kill-at and the module named
+# The import library for Windows hosts of GNU toolchains (mingw-w64) that
+# link the DLL at build time, import/libroriravedev.dll.a, made by dlltool
+# (the package's one for MSVC's linker and lld-link is
+# cmake/packaging/MsvcImportLibrary.cmake's):
+#   RORIRAVEDEV_GNU_IMPORT_LIBRARY  its path
+#   import_libraries                the target that makes the import
+#                                   libraries, part of every build
+# It comes from the decorated list with --kill-at and the module named
 # roriravedev.dll: a caller compiled against the WINAPI header references
 # _TranslateNumberToWords@16 and binds to the undecorated export of the file
 # it loads. The linker's own --out-implib would name ZAREVOROZ.dll instead.
@@ -13,7 +16,6 @@ if(NOT CMAKE_DLLTOOL)
   message(FATAL_ERROR "The toolchain's dlltool was not found")
 endif()
 set(RORIRAVEDEV_GNU_IMPORT_LIBRARY ${PROJECT_BINARY_DIR}/import/libroriravedev.dll.a)
-set(RORIRAVEDEV_IMPORT_LIBRARIES ${RORIRAVEDEV_GNU_IMPORT_LIBRARY})
 add_custom_command(OUTPUT ${RORIRAVEDEV_GNU_IMPORT_LIBRARY}
   COMMAND ${CMAKE_DLLTOOL} --kill-at --dllname ${RORIRAVEDEV_HOST_MODULE}
           --input-def ${RORIRAVEDEV_IMPORTS_DEF} --output-lib libroriravedev.dll.a
@@ -23,22 +25,7 @@ add_custom_command(OUTPUT ${RORIRAVEDEV_GNU_IMPORT_LIBRARY}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/import
   COMMENT "Import library for GNU toolchains: libroriravedev.dll.a")
 
-if(RORIRAVEDEV_INSTALL)
-  roriravedev_require_llvm_tool(RORIRAVEDEV_LLVM_DLLTOOL llvm-dlltool)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(RORIRAVEDEV_LLVM_MACHINE i386:x86-64)
-  else()
-    set(RORIRAVEDEV_LLVM_MACHINE i386)
-  endif()
-  set(RORIRAVEDEV_MSVC_IMPORT_LIBRARY ${PROJECT_BINARY_DIR}/import/roriravedev.lib)
-  list(APPEND RORIRAVEDEV_IMPORT_LIBRARIES ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY})
-  add_custom_command(OUTPUT ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY}
-    COMMAND ${RORIRAVEDEV_LLVM_DLLTOOL} -m ${RORIRAVEDEV_LLVM_MACHINE} -k -D ${RORIRAVEDEV_HOST_MODULE}
-            -d ${RORIRAVEDEV_IMPORTS_DEF} -l ${RORIRAVEDEV_MSVC_IMPORT_LIBRARY}
-    DEPENDS ${RORIRAVEDEV_IMPORTS_DEF}
-    COMMENT "Import library for MSVC: roriravedev.lib")
-endif()
-add_custom_target(import_libraries ALL DEPENDS ${RORIRAVEDEV_IMPORT_LIBRARIES})
+add_custom_target(import_libraries ALL DEPENDS ${RORIRAVEDEV_GNU_IMPORT_LIBRARY})
 
 # roriravedev::roriravedev: an imported SHARED library, since the MODULE
 # cannot be linked, whose import library is the GNU one (the DLL's own

@@ -1,15 +1,17 @@
-# The library, shipped and testable.
+# The library, as it ships and as the tests reach it.
 #   roriravedev        libroriravedev.so (Linux) or roriravedev.dll (Windows)
+#   roriravedev_objects
+#                      (Windows) the DLL's code, compiled: the objects that
+#                      the DLL's link takes as they are
 #   roriravedev::roriravedev
 #                      what a project that builds this tree inside its own
 #                      links, the name that find_package gives: natively
 #                      the library itself; on Windows, where a MODULE cannot
 #                      be linked, the DLL through its import library
 #                      (cmake/ImportLibraries.cmake)
-#   roriravedev_static the same code as a static library, for the tests
-#                      only: built when a test program needs it
-#   roriravedev_use_library(TARGET [PUBLIC|PRIVATE])
-#                      TARGET reaches the library as a host does
+# This is what a project that adds this tree with add_subdirectory (or
+# FetchContent) builds; what this tree's own hosts and tests take besides
+# is cmake/development/TreeHosts.cmake.
 
 set(RORIRAVEDEV_ENGINE_SOURCES
   engine/spell_group.cpp
@@ -59,9 +61,15 @@ if(WIN32)
   # A MODULE library makes no import library: one made from the link's .def
   # would name the export table's module (cmake/ExportDefinitions.cmake).
   # Those for hosts come from cmake/ImportLibraries.cmake.
-  add_library(roriravedev MODULE ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
-    exports/private_memcpy.cpp
-    ${RORIRAVEDEV_LINK_DEF})
+  # Its code compiles in an OBJECT library, whose objects the DLL's link
+  # takes as they are (see the whole-library optimisation below); the DLL's
+  # own sources are the .def file and the version resource.
+  add_library(roriravedev_objects OBJECT ${RORIRAVEDEV_SOURCES} exports/dll_main.cpp
+    exports/private_memcpy.cpp)
+  add_library(roriravedev MODULE ${RORIRAVEDEV_LINK_DEF})
+  target_link_libraries(roriravedev PRIVATE $<TARGET_OBJECTS:roriravedev_objects>)
+  set_target_properties(roriravedev PROPERTIES LINKER_LANGUAGE CXX)
+  set(RORIRAVEDEV_CODE roriravedev_objects)
   set_target_properties(roriravedev PROPERTIES PREFIX "" OUTPUT_NAME roriravedev SUFFIX ".dll")
   # No C runtime start-up code: the DLL's entry is its own DllMain. The
   # toolchain's start-up code brings a TLS directory, and a module with one
@@ -74,11 +82,12 @@ if(WIN32)
   else()
     set(RORIRAVEDEV_DLL_ENTRY DllMain)
   endif()
-  target_compile_options(roriravedev PRIVATE -fno-exceptions)
+  target_compile_options(roriravedev_objects PRIVATE -fno-exceptions)
   target_link_options(roriravedev PRIVATE
     -nostartfiles -Wl,-e,${RORIRAVEDEV_DLL_ENTRY} -Wl,--disable-auto-import)
 else()
   add_library(roriravedev SHARED ${RORIRAVEDEV_SOURCES})
+  set(RORIRAVEDEV_CODE roriravedev)
   set_target_properties(roriravedev PROPERTIES
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
@@ -95,7 +104,13 @@ else()
   # Those calls may then be inlined too.
   target_compile_options(roriravedev PRIVATE -fno-semantic-interposition)
 endif()
-target_link_libraries(roriravedev PRIVATE roriravedev_sources roriravedev_settings)
+# RORIRAVEDEV_CODE: the target that compiles the library's code, the
+# library itself or roriravedev_objects.
+target_link_libraries(${RORIRAVEDEV_CODE} PRIVATE roriravedev_sources roriravedev_settings)
+# The DLL's link takes the settings' link options.
+if(WIN32)
+  target_link_libraries(roriravedev PRIVATE roriravedev_settings)
+endif()
 # Whoever links the library includes its public header.
 target_include_directories(roriravedev INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
@@ -111,38 +126,21 @@ endif()
 if(NOT RORIRAVEDEV_SANITIZE)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION LANGUAGES CXX)
-  set_target_properties(roriravedev PROPERTIES
+  set_target_properties(roriravedev ${RORIRAVEDEV_CODE} PROPERTIES
     INTERPROCEDURAL_OPTIMIZATION ${RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION})
-  target_compile_options(roriravedev PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
+  target_compile_options(${RORIRAVEDEV_CODE} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
 endif()
 # The DLL's link, without start-up code, crashes GNU ld 2.40 when it runs
 # through the LTO plugin. Its whole-library optimisation runs through
-# collect2 instead: fat objects, handed to the link themselves, since
-# collect2 looks into no archive (and CMake's rule for MinGW puts them into
-# one).
+# collect2 instead: fat objects, which collect2 hands to the optimiser when
+# they are inputs of the link themselves; it looks into no archive, where
+# the objects would link without the optimisation. CMake's Makefile rule
+# for MinGW archives a target's own objects (objects.a, linked whole), and
+# passes the objects of $<TARGET_OBJECTS> in target_link_libraries to the
+# link as they are, before the libraries (documented since CMake 3.21):
+# roriravedev_objects above.
 if(WIN32 AND RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION)
-  target_compile_options(roriravedev PRIVATE -ffat-lto-objects)
+  target_compile_options(roriravedev_objects PRIVATE -ffat-lto-objects)
   target_link_options(roriravedev PRIVATE -fno-use-linker-plugin)
-  string(REPLACE "-Wl,--whole-archive <OBJECT_DIR>/objects.a -Wl,--no-whole-archive" "<OBJECTS>"
-         CMAKE_CXX_CREATE_SHARED_MODULE "${CMAKE_CXX_CREATE_SHARED_MODULE}")
-  list(FILTER CMAKE_CXX_CREATE_SHARED_MODULE EXCLUDE REGEX "objects\\.a")
 endif()
 
-add_library(roriravedev_static STATIC EXCLUDE_FROM_ALL ${RORIRAVEDEV_SOURCES})
-# The tests reach the engine's own headers through it.
-target_link_libraries(roriravedev_static PUBLIC roriravedev_sources PRIVATE roriravedev_settings)
-
-# roriravedev_use_library(TARGET [PUBLIC|PRIVATE]): TARGET (PRIVATE by
-# default) reaches the shipped library as a host does: natively linked to
-# libroriravedev.so; on Windows it loads roriravedev.dll from beside itself
-# at run time (LoadLibrary) and is never linked to it, so the DLL is only
-# built before it.
-function(roriravedev_use_library target)
-  if(WIN32)
-    add_dependencies(${target} roriravedev)
-  elseif(ARGC GREATER 1)
-    target_link_libraries(${target} ${ARGV1} roriravedev)
-  else()
-    target_link_libraries(${target} PRIVATE roriravedev)
-  endif()
-endfunction()

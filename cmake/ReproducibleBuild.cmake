@@ -10,8 +10,9 @@
 # GNU ld and objcopy write the time into a PE image's header; with
 # SOURCE_DATE_EPOCH set they write that time instead of the present one, so
 # the DLL's link runs under the prefix, and so do the objcopy steps of
-# cmake/ShippedBinaries.cmake, which stamp the time again. The package's
-# archives take it as the time of every entry (cmake/UnpackPackage.cmake).
+# cmake/packaging/ShippedBinaries.cmake, which stamp the time again. The
+# package's archives take it as the time of every entry
+# (cmake/packaging/UnpackPackage.cmake).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(RORIRAVEDEV_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
   if(NOT RORIRAVEDEV_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")

@@ -6,6 +6,12 @@
 // status 2. The result block is freed whatever happens. The same source
 // builds on Windows and on Linux: it uses only the names that roriravedev.h
 // gives on both.
+//
+// examples/cpp/CMakeLists.txt builds it with CMake. Without CMake, with
+// pkg-config, from the folder of the unpacked Linux package:
+//   export PKG_CONFIG_PATH="$PWD/lib/pkgconfig"
+//   c++ examples/cpp/cheque.cpp $(pkg-config --cflags --libs roriravedev) -Wl,-rpath,"$PWD/lib" -o cheque
+//   ./cheque 1234.56
 #include <cerrno>
 #include <cmath>
 #include <cstdio>

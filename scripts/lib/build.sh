@@ -47,8 +47,8 @@ build_target() {
 }
 
 # prepare_wine PRESET: makes the Wine prefix of a Windows tree, which its
-# runner build/PRESET/wine-run (cmake/Wine.cmake) uses, and its tests too,
-# when it is not there yet.
+# runner build/PRESET/wine-run (cmake/wine/Wine.cmake) uses, and its tests
+# too, when it is not there yet.
 prepare_wine() {
   "build/$1/wine-run" >"$step_log" 2>&1 </dev/null ||
     fail_setup "preparing the Wine prefix of build/$1 failed"

@@ -1,135 +1,103 @@
-# The Debian packages that each preset needs, and the checks that tell
-# whether they are here. Sourced through scripts/lib/build.sh by every
-# script.
+# The Debian packages that each preset needs, by the table of
+# cmake/development/preset_packages.txt, which names each check once with
+# its package and its presets. Sourced through scripts/lib/build.sh by
+# every script. It takes bash and the base system's sort and tr alone:
+# scripts/spell runs it on a machine that may have little more.
+
+if [[ ${BASH_SOURCE[0]} == */* ]]; then
+  preset_packages_table=${BASH_SOURCE[0]%/*}
+else
+  preset_packages_table=.
+fi
+preset_packages_table=$(cd "$preset_packages_table/../.." && pwd)/cmake/development/preset_packages.txt
 
 # missing_packages PRESET...: prints, once each, the packages that
 # configuring and building the presets (spell, native, linux32, win32,
-# win64, asan, tsan) lack. The spell tree builds the library and spell
-# alone, with CMake, make and g++ (which brings gcc and binutils); every
-# other preset configures its tests, so each needs its tests' tools too.
+# win64, asan, tsan) lack: those of the table's lines of the presets whose
+# checks fail. Fails with status 2 for a preset that the table does not
+# name, or a line that it cannot check.
 missing_packages() {
-  local missing=() preset
+  local preset presets kind check package why wanted missing=()
+  if [ ! -r "$preset_packages_table" ]; then
+    echo "missing_packages: $preset_packages_table cannot be read" >&2
+    return 2
+  fi
   for preset in "$@"; do
-    case "$preset" in
-      spell | native | linux32 | asan | tsan | win32 | win64) ;;
-      *) echo "missing_packages: unknown preset \"$preset\"" >&2; return 2 ;;
-    esac
-    command -v cmake >/dev/null || missing+=(cmake)
-    command -v make >/dev/null || missing+=(make)
-    case "$preset" in
-      spell | native | linux32 | asan | tsan) command -v g++ >/dev/null || missing+=(g++) ;;
-    esac
-    [ "$preset" = spell ] && continue
-    # The image checks and the test drivers run on Debian's own python3,
-    # whose modules apt installs.
-    [ -x /usr/bin/python3 ] || missing+=(python3)
-    # GoogleTest: the library natively, its source for the Windows and
-    # 32-bit Linux builds.
-    [ -d /usr/src/googletest/googletest ] || missing+=(googletest)
-    case "$preset" in
-      native | win32 | win64)
-        # The Python wheel, which Debian's python3 builds with its own pip,
-        # setuptools and wheel.
-        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import pip' 2>/dev/null || missing+=(python3-pip)
-        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import setuptools' 2>/dev/null \
-          || missing+=(python3-setuptools)
-        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import wheel' 2>/dev/null || missing+=(python3-wheel)
-        ;;
-    esac
-    case "$preset" in
-      native | asan | tsan)
-        command -v readelf >/dev/null || missing+=(binutils)
-        [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-        # Test-only: ICU's spellout is the oracle of the sentences and the
-        # benchmark's contender; valgrind's memcheck runs part of the suite
-        # and callgrind counts the benchmark's instructions. The benchmark
-        # program is built, and its amounts checked, with the suite.
-        [ -f /usr/include/unicode/rbnf.h ] || missing+=(libicu-dev)
-        command -v valgrind >/dev/null || missing+=(valgrind)
-        [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-        # The hosts of the package tests that run here: Free Pascal, C# on
-        # mono, pkg-config; the public header is compiled after X11's
-        # <X11/Xmd.h>, whose BOOL is its own.
-        command -v fpc >/dev/null || missing+=(fp-compiler)
-        command -v mcs >/dev/null || missing+=(mono-mcs)
-        command -v mono >/dev/null || missing+=(mono-runtime)
-        command -v pkg-config >/dev/null || missing+=(pkgconf)
-        [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
-        # and by clang++ as well as the build's compiler.
-        command -v clang++ >/dev/null || missing+=(clang)
-        # scripts/spell's test runs it from a clone of the source tree.
-        command -v git >/dev/null || missing+=(git)
-        ;;&
-      native)
-        # The package tests' mingw-w64 builds, which must refuse the Linux
-        # package.
-        command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
-        command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
-        # The README's install into /usr/local, run in a mount namespace of
-        # the test's own.
-        command -v unshare >/dev/null || missing+=(util-linux)
-        command -v mount >/dev/null || missing+=(mount)
-        ;;
-    esac
-    case "$preset" in
-      native)
-        # The wheel's tests: a fresh virtual environment (with pip, which
-        # python3-venv brings), where pytest runs from the system's site.
-        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import ensurepip' 2>/dev/null || missing+=(python3-venv)
-        PYTHONNOUSERSITE=1 /usr/bin/python3 -c 'import pytest' 2>/dev/null || missing+=(python3-pytest)
-        ;;
-      linux32)
-        command -v readelf >/dev/null || missing+=(binutils)
-        # The compilers' 32-bit x86 C and C++ libraries, which a program of
-        # the standard library must link against.
-        local program='#include <string>
-int main() { return static_cast<int>(std::to_string(1).size()); }'
-        if ! command -v g++ >/dev/null ||
-          ! g++ -m32 -x c++ -o /dev/null - <<<"$program" >/dev/null 2>&1; then
-          missing+=(g++-multilib)
-        fi
-        # valgrind's memcheck runs the suite; it cannot start a 32-bit
-        # program without the debugging symbols of the 32-bit loader.
-        command -v valgrind >/dev/null || missing+=(valgrind)
-        dpkg -s libc6-dbg:i386 >/dev/null 2>&1 || missing+=(libc6-dbg:i386)
-        [ -f /usr/include/X11/Xmd.h ] || missing+=(x11proto-dev)
-        ;;
-      win32 | win64)
-        /usr/bin/python3 -c 'import pefile' 2>/dev/null || missing+=(python3-pefile)
-        # The import libraries and their checks.
-        { command -v llvm-dlltool && command -v llvm-nm && command -v llvm-readobj; } >/dev/null \
-          || missing+=(llvm)
-        command -v pkg-config >/dev/null || missing+=(pkgconf)
-        # The package tests' other hosts: clang for the mingw-w64 and MSVC
-        # targets, with lld-link, and a Linux build that must refuse the
-        # Windows package.
-        command -v clang >/dev/null || missing+=(clang)
-        command -v lld-link >/dev/null || missing+=(lld)
-        command -v g++ >/dev/null || missing+=(g++)
-        ;;
-    esac
-    case "$preset" in
-      asan | tsan)
-        # clang and its sanitizer and libFuzzer runtimes.
-        if ! command -v clang++ >/dev/null; then
-          missing+=(clang libclang-rt-dev)
-        elif [ ! -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]; then
-          missing+=(libclang-rt-dev)
-        fi
-        ;;
-      win32)
-        command -v i686-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-i686-posix)
-        command -v wine >/dev/null || missing+=(wine)
-        # The 32-bit loader: without it wine cannot start 32-bit programs.
-        [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=(wine32:i386)
-        ;;
-      win64)
-        command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
-        [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
-        ;;
-    esac
+    wanted=0
+    while read -r presets kind check package why; do
+      [[ -z $presets || $presets == \#* ]] && continue
+      [[ ,$presets, == *,"$preset",* ]] && wanted=1 && break
+    done <"$preset_packages_table"
+    if [ "$wanted" = 0 ]; then
+      echo "missing_packages: unknown preset \"$preset\"" >&2
+      return 2
+    fi
   done
+  while read -r presets kind check package why; do
+    [[ -z $presets || $presets == \#* ]] && continue
+    wanted=0
+    for preset in "$@"; do
+      [[ ,$presets, == *,"$preset",* ]] && wanted=1
+    done
+    [ "$wanted" = 1 ] || continue
+    preset_check "$kind" "$check"
+    case $? in
+      0) ;;
+      1) missing+=("$package") ;;
+      *) return 2 ;;
+    esac
+  done <"$preset_packages_table"
   [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' '
+}
+
+# preset_check KIND CHECK: 0 when the check of a line of the table passes,
+# 1 when it fails, 2 (with a message) when it cannot be made.
+preset_check() {
+  local kind=$1 check=$2 program
+  case "$kind" in
+    program) command -v "$check" >/dev/null && return 0 ;;
+    llvm-program)
+      command -v "$check" >/dev/null && return 0
+      for program in /usr/lib/llvm-*/bin/"$check"; do
+        [ -x "$program" ] && return 0
+      done
+      ;;
+    file) [ -f "$check" ] && return 0 ;;
+    folder) [ -d "$check" ] && return 0 ;;
+    executable) [ -x "$check" ] && return 0 ;;
+    python) PYTHONNOUSERSITE=1 /usr/bin/python3 -c "import $check" >/dev/null 2>&1 && return 0 ;;
+    dpkg) dpkg -s "$check" >/dev/null 2>&1 && return 0 ;;
+    special)
+      if ! declare -F "preset_check_$check" >/dev/null; then
+        echo "missing_packages: no check preset_check_$check" >&2
+        return 2
+      fi
+      "preset_check_$check" && return 0
+      ;;
+    *)
+      echo "missing_packages: unknown kind of check \"$kind\" in $preset_packages_table" >&2
+      return 2
+      ;;
+  esac
+  return 1
+}
+
+# The table's special checks.
+# g++'s 32-bit x86 C and C++ libraries: a program of the standard library
+# links with -m32.
+preset_check_multilib_cxx() {
+  command -v g++ >/dev/null &&
+    g++ -m32 -x c++ -o /dev/null - >/dev/null 2>&1 <<<'#include <string>
+int main() { return static_cast<int>(std::to_string(1).size()); }'
+}
+# clang's libFuzzer runtime, and with it the sanitizers'.
+preset_check_clang_fuzzer_runtime() {
+  command -v clang++ >/dev/null &&
+    [ -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]
+}
+# Wine's 32-bit loader, where Debian's wine32 puts it, or the package.
+preset_check_wine32_loader() {
+  [ -x /usr/lib/wine/wine ] || dpkg -s wine32:i386 >/dev/null 2>&1
 }
 
 # install_hint PACKAGES: how to install the space-separated PACKAGES on

@@ -62,7 +62,7 @@ def build(args, tree, log):
     package = os.path.join(tree, "package")
     run([args.cpack, "--config", os.path.join(tree, "CPackConfig.cmake"), "-B", package], log)
     run([args.cmake, f"-DBUILD_DIR={tree}", f"-DPACKAGE_DIR={package}", "-P",
-         os.path.join(args.source, "cmake", "UnpackPackage.cmake")], log)
+         os.path.join(args.source, "cmake", "packaging", "UnpackPackage.cmake")], log)
     files = {}
     for folder in SHIPPED_FOLDERS:
         for directory, _, names in os.walk(os.path.join(tree, folder)):

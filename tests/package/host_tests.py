@@ -625,14 +625,15 @@ install(TARGETS cheque)
 
 def check_embedded_build(args, build, program):
     """Only the library was built of the roriravedev inside the host's
-    build: no tests, tools, benchmark, nor the static form that serves
-    them, nor what its package alone needs (the stripped copy, the MSVC
-    import library); and the host's install holds its own program alone."""
+    build: no tests, tools, benchmark, nor the static form or the Wine
+    runner that serve them, nor what its package alone needs (the stripped
+    copy, the MSVC import library); and the host's install holds its own
+    program alone."""
     embedded = os.path.join(build, "_deps")
     built = [os.path.relpath(os.path.join(folder, name), embedded)
              for folder, _, names in os.walk(embedded) for name in names
-             if re.search(r"((_tests|spell|_bench)(\.exe)?|roriravedev_static\.a|roriravedev\.lib)$",
-                          name) or os.path.basename(folder) == "shipped"]
+             if re.search(r"((_tests|spell|_bench)(\.exe)?|roriravedev_static\.a|roriravedev\.lib"
+                          r"|wine-run)$", name) or os.path.basename(folder) == "shipped"]
     if built:
         raise Failure(f"the embedded roriravedev built {built}")
     stage = os.path.join(args.work, "stage")
@@ -834,10 +835,15 @@ def pkg_config_cxx(args):
         shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
         check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=args.work)
         return
-    program = os.path.join(args.work, "cheque")
-    run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
-    check_spelling([program], LINUX_INVALID,
-                   env=with_library_path(os.path.join(args.package, args.libdir)))
+    # Natively, the lines of the example's comment as written, from a copy
+    # of the unpacked package: the run path leads the program to the library.
+    root = package_copy(args)
+    lines = [command_in(source, start) for start in ("export PKG_CONFIG_PATH=", "c++ ",
+                                                    "./cheque ")]
+    result = shell("\n".join(lines), root)
+    if result.stdout.splitlines()[:1] != ["one thousand two hundred thirty-four and 56 / 100"]:
+        raise Failure(f"{lines} printed {result.stdout!r}")
+    check_spelling([os.path.join(root, "cheque")], LINUX_INVALID)
 
 
 # What the Python module's float() reads as NaN or infinity, which it

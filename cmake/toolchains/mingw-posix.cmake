@@ -1,7 +1,7 @@
 # What the Windows cross-builds share, for Debian's mingw-w64 toolchain of
-# RORIRAVEDEV_MINGW_TRIPLET (set by cmake/mingw-i686.cmake and
-# cmake/mingw-x86_64.cmake). The posix thread model is needed: the win32 one
-# has no std::mutex, and GoogleTest doesn't build without it.
+# RORIRAVEDEV_MINGW_TRIPLET (set by cmake/toolchains/mingw-i686.cmake and
+# cmake/toolchains/mingw-x86_64.cmake). The posix thread model is needed:
+# the win32 one has no std::mutex, and GoogleTest doesn't build without it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_C_COMPILER ${RORIRAVEDEV_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${RORIRAVEDEV_MINGW_TRIPLET}-g++-posix)

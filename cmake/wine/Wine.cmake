@@ -1,20 +1,24 @@
 # Running the Windows programs of the build under Wine, in a prefix of the
 # build tree's own (or one that the caller names, which Wine makes as the
 # program starts): CMAKE_CROSSCOMPILING_EMULATOR is the runner
-# <build>/wine-run (written from cmake/wine-run.in), which sets Wine's
-# environment and starts the program. CTest runs every Windows program
+# <build>/wine-run (written from cmake/wine/wine-run.in), which sets
+# Wine's environment and starts the program. CTest runs every Windows program
 # through it, and so do scripts/spell, scripts/prove, scripts/bench and
 # scripts/sentence-corpus.
 # A 64-bit build runs under the 64-bit loader in a 64-bit prefix; a 32-bit
 # one keeps a 32-bit prefix even where wine64 is installed too.
+# The packages that bring them are those of the table of what each preset
+# needs (cmake/development/preset_packages.txt).
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   find_program(WINE_PROGRAM wine64 PATHS /usr/lib/wine /usr/lib64/wine)
   set(RORIRAVEDEV_WINEARCH win64)
-  set(_wine_package wine64)
+  roriravedev_package_for(_wine_package executable /usr/lib/wine/wine64)
 else()
   find_program(WINE_PROGRAM wine)
   set(RORIRAVEDEV_WINEARCH win32)
-  set(_wine_package "wine and wine32:i386")
+  roriravedev_package_for(_wine program wine)
+  roriravedev_package_for(_loader special wine32_loader)
+  set(_wine_package "${_wine} and ${_loader}")
 endif()
 if(NOT WINE_PROGRAM)
   message(STATUS "Wine was not found: the Windows programs cannot run here "

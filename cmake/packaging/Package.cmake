@@ -11,16 +11,18 @@
 #            lib/libroriravedev.so*, include/roriravedev.h,
 #            lib/cmake/roriravedev/, lib/pkgconfig/roriravedev.pc, README.md,
 #            LICENSE, examples/
-# The binaries are the stripped ones of cmake/ShippedBinaries.cmake; their
-# debug files, with LICENSE, make the component debug_symbols, which cpack
-# packs into an archive of their own
+# The binaries are the stripped ones of
+# cmake/packaging/ShippedBinaries.cmake; their debug files, with LICENSE,
+# make the component debug_symbols, which cpack packs into an archive of
+# their own
 # (roriravedev-<version>-<system>-debug.zip or .tar.gz) whose files unpack
 # beside the binaries.
 # README.md (README-hosts.md), LICENSE and examples/ (the host programs that
 # README.md quotes, as files to start from) lie at the root of a package, and
 # under share/doc/roriravedev in an install into a prefix.
-# cmake/UnpackPackage.cmake then fixes the archives' order, times, owners
-# and modes, unpacks the package beside its archive and writes SHA256SUMS.
+# cmake/packaging/UnpackPackage.cmake then fixes the archives' order,
+# times, owners and modes, unpacks the package beside its archive and
+# writes SHA256SUMS.
 include(CMakePackageConfigHelpers)
 
 set(RORIRAVEDEV_COMPONENT library)
@@ -61,7 +63,8 @@ if(WIN32)
 else()
   set(_targets_template roriravedevTargets-linux.cmake.in)
 endif()
-configure_file(cmake/package/${_targets_template} ${_config_dir}/roriravedevTargets.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/config/${_targets_template}
+  ${_config_dir}/roriravedevTargets.cmake @ONLY)
 install(FILES ${_config_dir}/roriravedevTargets.cmake
         DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
 
@@ -84,14 +87,14 @@ endif()
 
 # find_package(roriravedev): the config, relocatable, and its version file,
 # which takes a build for the same system only
-# (cmake/package/roriravedevConfigVersion.cmake.in), then CMake's check of
-# the same major version and the same pointer width.
-configure_package_config_file(cmake/package/roriravedevConfig.cmake.in
+# (cmake/packaging/config/roriravedevConfigVersion.cmake.in), then CMake's
+# check of the same major version and the same pointer width.
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/config/roriravedevConfig.cmake.in
   ${_config_dir}/roriravedevConfig.cmake INSTALL_DESTINATION ${RORIRAVEDEV_CMAKE_DIR})
 write_basic_package_version_file(${_config_dir}/version-and-width.cmake
   COMPATIBILITY SameMajorVersion)
 file(READ ${_config_dir}/version-and-width.cmake RORIRAVEDEV_VERSION_AND_WIDTH_CHECK)
-configure_file(cmake/package/roriravedevConfigVersion.cmake.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/config/roriravedevConfigVersion.cmake.in
   ${_config_dir}/roriravedevConfigVersion.cmake @ONLY)
 install(FILES ${_config_dir}/roriravedevConfig.cmake ${_config_dir}/roriravedevConfigVersion.cmake
         DESTINATION ${RORIRAVEDEV_CMAKE_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
@@ -99,7 +102,7 @@ install(FILES ${_config_dir}/roriravedevConfig.cmake ${_config_dir}/roriravedevC
 # pkg-config: the prefix as a path from the .pc file's own folder.
 file(RELATIVE_PATH RORIRAVEDEV_PC_PREFIX /prefix/${RORIRAVEDEV_PKGCONFIG_DIR} /prefix)
 string(REGEX REPLACE "/$" "" RORIRAVEDEV_PC_PREFIX "${RORIRAVEDEV_PC_PREFIX}")
-configure_file(cmake/package/roriravedev.pc.in ${_config_dir}/roriravedev.pc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/config/roriravedev.pc.in ${_config_dir}/roriravedev.pc @ONLY)
 install(FILES ${_config_dir}/roriravedev.pc
         DESTINATION ${RORIRAVEDEV_PKGCONFIG_DIR} COMPONENT ${RORIRAVEDEV_COMPONENT})
 
@@ -123,8 +126,8 @@ if(PROJECT_IS_TOP_LEVEL)
   set(CPACK_ARCHIVE_PACKAGE_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME})
   set(CPACK_ARCHIVE_DEBUG_FILE_NAME ${RORIRAVEDEV_PACKAGE_NAME}-debug)
   set(CPACK_SOURCE_GENERATOR "")
-  # The time that cmake/UnpackPackage.cmake gives every entry of the
-  # archives.
+  # The time that cmake/packaging/UnpackPackage.cmake gives every entry of
+  # the archives.
   set(CPACK_RORIRAVEDEV_SOURCE_DATE_EPOCH ${RORIRAVEDEV_SOURCE_DATE_EPOCH})
   # cpack installs what the build has made and builds nothing: the package
   # workflows build first, and the package test runs it beside other tests.

@@ -1,10 +1,11 @@
 # What follows cpack's run on a build tree (scripts/package and the package
 # test run it):
-#   cmake -DBUILD_DIR=build/win32 -DPACKAGE_DIR=dist -P cmake/UnpackPackage.cmake
+#   cmake -DBUILD_DIR=build/win32 -DPACKAGE_DIR=dist \
+#         -P cmake/packaging/UnpackPackage.cmake
 # writes the two archives that cpack made in PACKAGE_DIR (the package and
 # its -debug archive) again with their entries in a fixed order, times,
-# owners and modes (cmake/fixed_archive.py), so that every build of the
-# same commit gives the same bytes; unpacks the package into the folder
+# owners and modes (cmake/packaging/fixed_archive.py), so that every build
+# of the same commit gives the same bytes; unpacks the package into the folder
 # beside its archive, as host authors and the package tests use it; and writes
 # PACKAGE_DIR/SHA256SUMS, the SHA-256 of every archive and Python wheel
 # there, as sha256sum -c reads it. (cpack's own post-build scripts run before the archives reach

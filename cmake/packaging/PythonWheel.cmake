@@ -31,8 +31,14 @@ execute_process(
           ${RORIRAVEDEV_WHEEL_PYTHON} -c "import setuptools, wheel, pip"
   RESULT_VARIABLE _wheel_tools_missing OUTPUT_QUIET ERROR_QUIET)
 if(_wheel_tools_missing)
+  set(_packages)
+  foreach(_module pip setuptools wheel)
+    roriravedev_package_for(_package python ${_module})
+    list(APPEND _packages ${_package})
+  endforeach()
+  list(JOIN _packages " " _packages)
   message(FATAL_ERROR "${RORIRAVEDEV_WHEEL_PYTHON} with pip, setuptools and wheel builds the "
-                      "Python wheel: install python3-pip python3-setuptools python3-wheel "
+                      "Python wheel: install ${_packages} "
                       "(Debian; scripts/test installs them when run as root), or configure "
                       "with -DRORIRAVEDEV_BUILD_WHEEL=OFF")
 endif()
@@ -47,8 +53,8 @@ set(_wheel_source ${PROJECT_BINARY_DIR}/wheel-source)
 set(_wheel_dir ${PROJECT_BINARY_DIR}/wheel)
 set(RORIRAVEDEV_WHEEL
     ${_wheel_dir}/roriravedev-${PROJECT_VERSION}-py3-none-${RORIRAVEDEV_WHEEL_PLATFORM}.whl)
-configure_file(cmake/wheel/pyproject.toml.in ${_wheel_config}/pyproject.toml @ONLY)
-configure_file(cmake/wheel/_release.py.in ${_wheel_config}/_release.py @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wheel/pyproject.toml.in ${_wheel_config}/pyproject.toml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wheel/_release.py.in ${_wheel_config}/_release.py @ONLY)
 
 # The package's folder is made afresh each time, so that nothing of an
 # earlier build (setuptools' build/ and egg-info, a file since removed)
@@ -62,7 +68,7 @@ add_custom_command(
           ${_wheel_source}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/examples/python/roriravedev.py
           ${_package}/__init__.py
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/wheel/__main__.py
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/wheel/__main__.py
           ${_wheel_config}/_release.py ${_package}
   COMMAND ${CMAKE_COMMAND} -E copy ${RORIRAVEDEV_SHIPPED_LIBRARY}
           ${_package}/${RORIRAVEDEV_WHEEL_LIBRARY_FILE}
@@ -72,7 +78,7 @@ add_custom_command(
           ${RORIRAVEDEV_WHEEL_PYTHON} -m pip wheel --quiet --no-build-isolation --no-index
           --no-deps --no-cache-dir --wheel-dir ${_wheel_dir} ${_wheel_source}
   DEPENDS ${PROJECT_SOURCE_DIR}/examples/python/roriravedev.py
-          ${PROJECT_SOURCE_DIR}/cmake/wheel/__main__.py ${PROJECT_SOURCE_DIR}/LICENSE
+          ${CMAKE_CURRENT_LIST_DIR}/wheel/__main__.py ${PROJECT_SOURCE_DIR}/LICENSE
           ${_wheel_config}/pyproject.toml ${_wheel_config}/_release.py
           ${RORIRAVEDEV_SHIPPED_LIBRARY}
   COMMENT "The Python wheel roriravedev-${PROJECT_VERSION}-py3-none-${RORIRAVEDEV_WHEEL_PLATFORM}"
