@@ -19,6 +19,12 @@ struct Composer {
   std::uint32_t used;
   bool libraryWordWritten;
 
+  // Where the next piece starts, after a space when it is not the first.
+  std::uint32_t Open() {
+    if (words.count > 0) words.text[used++] = Unit(' ');
+    return used;
+  }
+
   void Close(std::uint32_t start, std::uint32_t chars) {
     words.pieces[words.count++] = Piece{start, used - start, chars};
   }
@@ -27,7 +33,7 @@ struct Composer {
   // letter upper (the first word of all for "first"; every word, and each
   // piece after "-" or "/", for "title", unless `keepsLower`).
   void LibraryWord(const char16_t *text, std::size_t length, bool keepsLower = false) {
-    const std::uint32_t start = used;
+    const std::uint32_t start = Open();
     bool capital = letterCase == LetterCase::Title ? !keepsLower
                                                    : letterCase == LetterCase::First &&
                                                          !libraryWordWritten;
@@ -60,7 +66,7 @@ struct Composer {
   // A form of the host's words, as given, with its letters upper for
   // "upper".
   void HostForm(const Form<Unit> &form) {
-    const std::uint32_t start = used;
+    const std::uint32_t start = Open();
     for (std::uint32_t i = 0; i < form.units; ++i) {
       const Unit unit = form.text[i];
       words.text[used++] = letterCase == LetterCase::Upper ? UpperAscii(unit) : unit;
@@ -72,7 +78,7 @@ struct Composer {
   // " / " or "/", "1" and places zeros. Its letters ("xx", "no") are upper
   // for "upper" only.
   void FractionFigures(const SentenceParts &parts, const ChequeStyle<Unit> &style) {
-    const std::uint32_t start = used;
+    const std::uint32_t start = Open();
     const auto put = [&](char16_t c) {
       words.text[used++] =
           static_cast<Unit>(letterCase == LetterCase::Upper ? UpperAscii(c) : c);

@@ -14,6 +14,8 @@
 
 namespace roriravedev {
 
+// The pieces lie in the words' text in their order, a space between two,
+// so that the pieces of a line, as the line shows them, are one run of it.
 struct Piece {
   std::uint32_t start;  // in the words' text
   std::uint32_t units;
@@ -27,9 +29,10 @@ struct Piece {
 constexpr std::uint32_t MaxFractionGroups = (MaxPlaces + 2) / 3;
 constexpr std::uint32_t MaxPieces = 1 + 4 * MaxGroups + 4 * MaxFractionGroups + 2 + 2 + 1;
 
-// Room for every piece's text: three of the host's forms (of at most two
-// units a character), the whole part's words and those of the fraction
-// (each at most a sentence), and the few words of the library's own.
+// Room for every piece's text and the spaces between them: three of the
+// host's forms (of at most two units a character), the whole part's words
+// and those of the fraction (each at most a sentence, spaces included), and
+// the few words of the library's own and their spaces.
 constexpr std::size_t WordsTextUnits = 3 * 2 * MaxFormChars + 2 * LongestSentenceUnits + 16;
 
 template <typename Unit>
