@@ -19,6 +19,15 @@ bool IsControl(char unit) {
 }
 bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
+// A unit that no rule of the style's text singles out, taken as it stands
+// wherever a key or a form may hold it: printable ASCII after "=" (the
+// letters among it). The rest ("=", ";", "/", the space, control
+// characters, surrogates and so on) takes the readers' slower path.
+template <typename Unit>
+bool IsPlain(Unit unit) {
+  return unit > Unit('=') && unit < Unit(0x7F);
+}
+
 bool IsHighSurrogate(char) { return false; }
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char) { return false; }
@@ -42,17 +51,19 @@ template <typename Unit>
 bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
   const Unit *const start = p;
   std::uint32_t units = 0;
-  for (; *p != Unit('=') && !IsItemEnd(*p); ++p, ++units) {
+  for (; IsPlain(*p) || (*p != Unit('=') && !IsItemEnd(*p)); ++p, ++units) {
     if (units == MaxKeyUnits) {
       refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, true};
       return false;
     }
   }
+  // Only a name of the key's length can be it.
   for (unsigned k = 0; k < StyleKeyCount; ++k) {
+    if (StyleKeyUnits[k] != units) continue;
     const char *const name = StyleKeyNames[k];
     std::uint32_t i = 0;
-    while (i < units && name[i] != 0 && Unit(name[i]) == start[i]) ++i;
-    if (i == units && name[i] == 0) {
+    while (i < units && Unit(name[i]) == start[i]) ++i;
+    if (i == units) {
       key = static_cast<StyleKey>(k);
       return true;
     }
@@ -94,7 +105,14 @@ bool ReadForm(const Unit *&p, Form<Unit> &form) {
   form.chars = 0;
   if (*p == Unit(' ')) return false;
   bool endsInSpace = false;
-  while (!IsItemEnd(*p) && *p != Unit('/')) {
+  for (;;) {
+    if (IsPlain(*p)) {
+      if (form.chars == MaxFormChars) return false;
+      endsInSpace = false;
+      ++p, ++form.chars;
+      continue;
+    }
+    if (IsItemEnd(*p) || *p == Unit('/')) break;
     if (form.chars == MaxFormChars || IsControl(*p) || *p == Unit('=')) return false;
     endsInSpace = *p == Unit(' ');
     if (!StepCharacter(p)) return false;
