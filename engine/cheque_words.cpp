@@ -78,13 +78,15 @@ struct Composer {
       for (std::size_t i = 0; i < length; ++i) words.text[start + i] = static_cast<Unit>(sentence[i]);
       end = start + static_cast<std::uint32_t>(length);
     }
-    std::uint32_t first = start;
-    for (std::uint32_t i = start; i <= end; ++i) {
-      if (i == end || words.text[i] == Unit(' ')) {
-        Case(words.text + first, i - first, false);
-        words.pieces[words.count++] = Piece{first, i - first, i - first};
-        first = i + 1;
-      }
+    // A space after the sentence ends its last word (the sentence writer's
+    // room holds it, and the next piece's space or text overwrites it).
+    words.text[end] = Unit(' ');
+    for (std::uint32_t first = start; first <= end;) {
+      std::uint32_t i = first;
+      while (words.text[i] != Unit(' ')) ++i;
+      Case(words.text + first, i - first, false);
+      words.pieces[words.count++] = Piece{first, i - first, i - first};
+      first = i + 1;
     }
     used = end;
   }
