@@ -73,28 +73,21 @@ bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
 }
 
 // One of `count` names at `p`, up to the item's end: its index in `chosen`.
-// Reading stops at the first unit that no name continues with.
+// Each name is compared in turn up to its first unit that differs, so that
+// reading goes no further than the first unit that no name continues with.
 template <typename Unit>
 bool ReadChoice(const Unit *&p, const char *const *names, unsigned count, unsigned &chosen) {
-  unsigned candidates = (1u << count) - 1;
-  for (std::size_t i = 0;; ++i, ++p) {
-    if (IsItemEnd(*p)) {
-      for (unsigned c = 0; c < count; ++c) {
-        if ((candidates >> c & 1u) != 0 && names[c][i] == 0) {
-          chosen = c;
-          return true;
-        }
-      }
-      return false;
+  for (unsigned c = 0; c < count; ++c) {
+    const char *const name = names[c];
+    std::size_t i = 0;
+    while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
+    if (name[i] == 0 && IsItemEnd(p[i])) {
+      p += i;
+      chosen = c;
+      return true;
     }
-    unsigned next = 0;
-    for (unsigned c = 0; c < count; ++c) {
-      if ((candidates >> c & 1u) != 0 && names[c][i] != 0 && Unit(names[c][i]) == *p)
-        next |= 1u << c;
-    }
-    if (next == 0) return false;
-    candidates = next;
   }
+  return false;
 }
 
 // A form at `p`, up to "/", ";" or the end: 1 to MaxFormChars characters,
