@@ -19,10 +19,10 @@ bool IsControl(char unit) {
 }
 bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
-// A unit that no rule of the style's text singles out, taken as it stands
-// wherever a key or a form may hold it: printable ASCII after "=" (the
-// letters among it). The rest ("=", ";", "/", the space, control
-// characters, surrogates and so on) takes the readers' slower path.
+// A unit that no rule of the style's text singles out, which a form takes
+// as it stands: printable ASCII after "=" (the letters among it). The rest
+// ("=", ";", "/", the space, control characters, surrogates and so on)
+// takes the form reader's slower path.
 template <typename Unit>
 bool IsPlain(Unit unit) {
   return unit > Unit('=') && unit < Unit(0x7F);
@@ -46,26 +46,40 @@ bool StepCharacter(const Unit *&p) {
   return true;
 }
 
-// The key at `p`, up to "=", ";" or the end; `p` stops after it.
+// The index of the one of `count` names that the units at `p` spell up to
+// a unit where `isEnd` holds, with `p` moved to that unit; `count` for none.
+// Each name is compared in turn up to its first unit that differs, so that
+// reading goes no further than the first unit that no name continues with.
+template <typename Unit, typename IsEnd>
+unsigned MatchName(const Unit *&p, const char *const *names, unsigned count, IsEnd isEnd) {
+  for (unsigned c = 0; c < count; ++c) {
+    const char *const name = names[c];
+    std::size_t i = 0;
+    while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
+    if (name[i] == 0 && isEnd(p[i])) {
+      p += i;
+      return c;
+    }
+  }
+  return count;
+}
+
+// The key at `p`, up to "=", ";" or the end; `p` stops after it. An
+// unknown key is read to its end, or to its unit past MaxKeyUnits.
 template <typename Unit>
 bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
+  const auto isKeyEnd = [](Unit unit) { return unit == Unit('=') || IsItemEnd(unit); };
+  const unsigned k = MatchName(p, StyleKeyNames, StyleKeyCount, isKeyEnd);
+  if (k < StyleKeyCount) {
+    key = static_cast<StyleKey>(k);
+    return true;
+  }
   const Unit *const start = p;
   std::uint32_t units = 0;
-  for (; IsPlain(*p) || (*p != Unit('=') && !IsItemEnd(*p)); ++p, ++units) {
+  for (; !isKeyEnd(*p); ++p, ++units) {
     if (units == MaxKeyUnits) {
       refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, true};
       return false;
-    }
-  }
-  // Only a name of the key's length can be it.
-  for (unsigned k = 0; k < StyleKeyCount; ++k) {
-    if (StyleKeyUnits[k] != units) continue;
-    const char *const name = StyleKeyNames[k];
-    std::uint32_t i = 0;
-    while (i < units && Unit(name[i]) == start[i]) ++i;
-    if (i == units) {
-      key = static_cast<StyleKey>(k);
-      return true;
     }
   }
   refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, false};
@@ -73,46 +87,38 @@ bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
 }
 
 // One of `count` names at `p`, up to the item's end: its index in `chosen`.
-// Each name is compared in turn up to its first unit that differs, so that
-// reading goes no further than the first unit that no name continues with.
 template <typename Unit>
 bool ReadChoice(const Unit *&p, const char *const *names, unsigned count, unsigned &chosen) {
-  for (unsigned c = 0; c < count; ++c) {
-    const char *const name = names[c];
-    std::size_t i = 0;
-    while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
-    if (name[i] == 0 && IsItemEnd(p[i])) {
-      p += i;
-      chosen = c;
-      return true;
-    }
-  }
-  return false;
+  chosen = MatchName(p, names, count, [](Unit unit) { return IsItemEnd(unit); });
+  return chosen < count;
 }
 
 // A form at `p`, up to "/", ";" or the end: 1 to MaxFormChars characters,
 // no control character, no "=", no lone surrogate, no space at either end.
+// It is read with a pointer and a count of its own, and the form written
+// once at its end.
 template <typename Unit>
 bool ReadForm(const Unit *&p, Form<Unit> &form) {
-  form.text = p;
-  form.chars = 0;
-  if (*p == Unit(' ')) return false;
+  const Unit *q = p;
+  std::uint32_t chars = 0;
+  if (*q == Unit(' ')) return false;
   bool endsInSpace = false;
   for (;;) {
-    if (IsPlain(*p)) {
-      if (form.chars == MaxFormChars) return false;
+    if (IsPlain(*q)) {
+      if (chars == MaxFormChars) return false;
       endsInSpace = false;
-      ++p, ++form.chars;
+      ++q, ++chars;
       continue;
     }
-    if (IsItemEnd(*p) || *p == Unit('/')) break;
-    if (form.chars == MaxFormChars || IsControl(*p) || *p == Unit('=')) return false;
-    endsInSpace = *p == Unit(' ');
-    if (!StepCharacter(p)) return false;
-    ++form.chars;
+    if (IsItemEnd(*q) || *q == Unit('/')) break;
+    if (chars == MaxFormChars || IsControl(*q) || *q == Unit('=')) return false;
+    endsInSpace = *q == Unit(' ');
+    if (!StepCharacter(q)) return false;
+    ++chars;
   }
-  form.units = static_cast<std::uint32_t>(p - form.text);
-  return form.chars > 0 && !endsInSpace;
+  form = Form<Unit>{p, static_cast<std::uint32_t>(q - p), chars};
+  p = q;
+  return chars > 0 && !endsInSpace;
 }
 
 // SINGULAR/PLURAL, or one form for both.

@@ -3,9 +3,6 @@
 #ifndef RORIRAVEDEV_ENGINE_STYLE_NAMES_H
 #define RORIRAVEDEV_ENGINE_STYLE_NAMES_H
 
-#include <array>
-#include <cstdint>
-
 #include "cheque_style.h"
 
 namespace roriravedev {
@@ -14,19 +11,6 @@ namespace roriravedev {
 inline constexpr const char *StyleKeyNames[StyleKeyCount] = {
     "case", "unit", "minor", "prefix", "fraction", "zero", "only", "width", "fill",
 };
-
-constexpr std::uint32_t NameUnits(const char *name) {
-  std::uint32_t units = 0;
-  while (name[units] != 0) ++units;
-  return units;
-}
-
-// The length of each key's name.
-inline constexpr std::array<std::uint32_t, StyleKeyCount> StyleKeyUnits = [] {
-  std::array<std::uint32_t, StyleKeyCount> units{};
-  for (unsigned k = 0; k < StyleKeyCount; ++k) units[k] = NameUnits(StyleKeyNames[k]);
-  return units;
-}();
 
 // In the order of LetterCase, FractionForm and ZeroFraction; each list's
 // first is the default.
