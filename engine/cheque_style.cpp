@@ -54,7 +54,8 @@ template <typename Unit, typename IsEnd>
 unsigned MatchName(const Unit *&p, const char *const *names, unsigned count, IsEnd isEnd) {
   for (unsigned c = 0; c < count; ++c) {
     const char *const name = names[c];
-    std::size_t i = 0;
+    if (Unit(name[0]) != p[0]) continue;  // most differ at once (none is empty)
+    std::size_t i = 1;
     while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
     if (name[i] == 0 && isEnd(p[i])) {
       p += i;
