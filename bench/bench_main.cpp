@@ -1,13 +1,16 @@
 // The benchmark program. scripts/bench runs it three ways:
 //   roriravedev_bench [Google Benchmark options]  times every contender
-//   roriravedev_bench --callgrind PASSES [narrow|decimal] calls the wide
-//       (or the narrow, or the decimal wide) export over the set PASSES
-//       times with nothing else, for callgrind's count of instructions per
-//       call
+//   roriravedev_bench --callgrind PASSES [narrow|decimal|cheque|cheque-decimal]
+//       calls the wide (or the narrow, or the decimal wide) export over the
+//       set PASSES times with nothing else, for callgrind's count of
+//       instructions per call; "cheque" calls the cheque-line wide export
+//       with the typical style, and "cheque-decimal" the decimal wide
+//       export, over the amounts whose words fit that style's lines
 //   roriravedev_bench --check                     checks that the contenders
 //       spell the same amounts: the narrow text and the decimal export's
-//       text of the figures are the wide one, and ICU's words for each
-//       whole part are ours
+//       text of the figures are the wide one, ICU's words for each whole
+//       part are ours, and the cheque-line export agrees with the decimal
+//       one (cheque_amounts.h)
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
@@ -26,6 +29,7 @@
 #include <thread>
 
 #include "amount_set.h"
+#include "cheque_amounts.h"
 #include "contenders.h"
 #include "library.h"
 
@@ -65,23 +69,29 @@ int CheckSet() {
     const std::string ours = AsciiOf(amount.sentence);
     const std::string words = amount.places == 0 ? ours : ours.substr(0, ours.find(" and "));
 
-    if (ours.empty() || narrow != ours || decimal != ours || words != icuWords) {
+    const std::string cheque = ChequeDisagreement(amount);
+
+    if (ours.empty() || narrow != ours || decimal != ours || words != icuWords || !cheque.empty()) {
       if (++wrong <= 10)
         std::fprintf(stderr,
                      "roriravedev_bench: %.17g places %u: \"%s\", narrow \"%s\", decimal of "
-                     "\"%s\" \"%s\", ICU \"%s\"\n",
+                     "\"%s\" \"%s\", ICU \"%s\"; cheque lines: %s\n",
                      amount.value, amount.places, ours.c_str(), narrow.c_str(),
-                     AsciiOf(amount.figures).c_str(), decimal.c_str(), icuWords.c_str());
+                     AsciiOf(amount.figures).c_str(), decimal.c_str(), icuWords.c_str(),
+                     cheque.empty() ? "agree" : cheque.c_str());
     }
   }
-  if (wrong == 0) std::printf("roriravedev_bench: %zu amounts, contenders agree\n", AmountSet().size());
+  if (wrong == 0)
+    std::printf("roriravedev_bench: %zu amounts, contenders agree (%zu fit the typical cheque "
+                "style's lines)\n",
+                AmountSet().size(), ChequeAmountSet().size());
   return wrong == 0 ? 0 : 1;
 }
 
-// `call` makes the block of one amount.
+// `call` makes the block of one of the amounts.
 template <typename Call>
-int CountCalls(long passes, Call call) {
-  const std::vector<BenchAmount> &amounts = AmountSet();  // warms up on every amount
+int CountCalls(long passes, const std::vector<BenchAmount> &amounts, Call call) {
+  for (const BenchAmount &amount : amounts) GlobalFree(call(amount));  // warms up
   CALLGRIND_ZERO_STATS;
   for (long pass = 0; pass < passes; ++pass)
     for (const BenchAmount &amount : amounts) GlobalFree(call(amount));
@@ -90,15 +100,24 @@ int CountCalls(long passes, Call call) {
 }
 
 int CountCalls(long passes, const char *which) {
-  if (std::strcmp(which, "decimal") == 0) {
-    const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
-    return CountCalls(passes, [translate](const BenchAmount &amount) {
-      return translate(amount.figures.c_str(), amount.places, 0);
+  if (std::strcmp(which, "cheque") == 0) {
+    const roriravedev_cheque_unicode_function cheque = host::Library().chequeWide;
+    const roriravedev_utf16 *const style = TypicalChequeStyleUnicode();
+    return CountCalls(passes, ChequeAmountSet(), [cheque, style](const BenchAmount &amount) {
+      return cheque(amount.figures.c_str(), amount.places, style);
     });
+  }
+  const bool chequeAmounts = std::strcmp(which, "cheque-decimal") == 0;
+  if (chequeAmounts || std::strcmp(which, "decimal") == 0) {
+    const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
+    return CountCalls(passes, chequeAmounts ? ChequeAmountSet() : AmountSet(),
+                      [translate](const BenchAmount &amount) {
+                        return translate(amount.figures.c_str(), amount.places, 0);
+                      });
   }
   const roriravedev_translate_function translate =
       std::strcmp(which, "narrow") == 0 ? host::Library().narrow : host::Library().wide;
-  return CountCalls(passes, [translate](const BenchAmount &amount) {
+  return CountCalls(passes, AmountSet(), [translate](const BenchAmount &amount) {
     return translate(amount.value, amount.places, 0);
   });
 }
@@ -116,6 +135,8 @@ void RegisterContenders() {
   floor->UseRealTime();
   benchmark::RegisterBenchmark("narrow", Narrow)->UseRealTime();
   benchmark::RegisterBenchmark("decimal_wide", DecimalWide)->UseRealTime();
+  benchmark::RegisterBenchmark("cheque_wide", ChequeWide)->UseRealTime();
+  benchmark::RegisterBenchmark("cheque_decimal_wide", ChequeDecimalWide)->UseRealTime();
   benchmark::RegisterBenchmark("icu", Icu)->UseRealTime();
 }
 
@@ -127,7 +148,7 @@ int main(int argc, char **argv) {
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckSet();
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0)
     return CountCalls(std::strtol(argv[2], nullptr, 10), argc == 4 ? argv[3] : "wide");
-  AmountSet();
+  ChequeAmountSet();  // and the whole set
   RegisterContenders();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -8,33 +8,41 @@
 #include <cstring>
 
 #include "amount_set.h"
+#include "cheque_amounts.h"
 #include "host_read.h"
 #include "library.h"
 
 namespace roriravedev::bench {
 namespace {
 
-// Each thread starts at its own place in the set and walks all of it.
-std::size_t FirstIndex(const benchmark::State &state) {
-  return static_cast<std::size_t>(state.thread_index()) * 997 % AmountCount;
+// Each thread starts at its own place in the amounts and walks all of them.
+std::size_t FirstIndex(const benchmark::State &state, std::size_t count) {
+  return static_cast<std::size_t>(state.thread_index()) * 997 % count;
 }
 
-// `call` makes the block of one amount.
+// `call` makes the block of one of the amounts (the set's, or the cheque
+// contenders').
 template <typename Unit, typename Call>
-void HostCalls(benchmark::State &state, Call call) {
-  const std::vector<BenchAmount> &amounts = AmountSet();
-  std::size_t i = FirstIndex(state);
+void HostCalls(benchmark::State &state, const std::vector<BenchAmount> &amounts, Call call) {
+  std::size_t i = FirstIndex(state, amounts.size());
   for (auto _ : state) {
     roriravedev_block block = call(amounts[i]);
     benchmark::DoNotOptimize(ReadText<Unit>(block));
     GlobalFree(block);
-    if (++i == AmountCount) i = 0;
+    if (++i == amounts.size()) i = 0;
   }
+}
+
+void DecimalCalls(benchmark::State &state, const std::vector<BenchAmount> &amounts) {
+  const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
+  HostCalls<char16_t>(state, amounts, [translate](const BenchAmount &amount) {
+    return translate(amount.figures.c_str(), amount.places, 0);
+  });
 }
 
 template <typename Unit>
 void DoubleCalls(benchmark::State &state, roriravedev_translate_function translate) {
-  HostCalls<Unit>(state, [translate](const BenchAmount &amount) {
+  HostCalls<Unit>(state, AmountSet(), [translate](const BenchAmount &amount) {
     return translate(amount.value, amount.places, 0);
   });
 }
@@ -45,10 +53,15 @@ void Wide(benchmark::State &state) { DoubleCalls<char16_t>(state, host::Library(
 
 void Narrow(benchmark::State &state) { DoubleCalls<char>(state, host::Library().narrow); }
 
-void DecimalWide(benchmark::State &state) {
-  const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
-  HostCalls<char16_t>(state, [translate](const BenchAmount &amount) {
-    return translate(amount.figures.c_str(), amount.places, 0);
+void DecimalWide(benchmark::State &state) { DecimalCalls(state, AmountSet()); }
+
+void ChequeDecimalWide(benchmark::State &state) { DecimalCalls(state, ChequeAmountSet()); }
+
+void ChequeWide(benchmark::State &state) {
+  const roriravedev_cheque_unicode_function cheque = host::Library().chequeWide;
+  const roriravedev_utf16 *const style = TypicalChequeStyleUnicode();
+  HostCalls<char16_t>(state, ChequeAmountSet(), [cheque, style](const BenchAmount &amount) {
+    return cheque(amount.figures.c_str(), amount.places, style);
   });
 }
 
@@ -60,7 +73,7 @@ void Icu(benchmark::State &state) {
     state.SkipWithError("ICU has no en-US spellout");
     return;
   }
-  std::size_t i = FirstIndex(state);
+  std::size_t i = FirstIndex(state, AmountCount);
   for (auto _ : state) {
     icu::UnicodeString text;
     spellout.format(static_cast<int64_t>(amounts[i].wholePart), text);
@@ -71,7 +84,7 @@ void Icu(benchmark::State &state) {
 
 void Floor(benchmark::State &state) {
   const std::vector<BenchAmount> &amounts = AmountSet();
-  std::size_t i = FirstIndex(state);
+  std::size_t i = FirstIndex(state, AmountCount);
   for (auto _ : state) {
     const std::u16string &sentence = amounts[i].sentence;
     void *block = std::calloc(sentence.size() + 1, sizeof(char16_t));

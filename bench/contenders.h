@@ -13,6 +13,12 @@ void Wide(benchmark::State &state);
 void Narrow(benchmark::State &state);
 // The same with the decimal wide export, given the amount's figures.
 void DecimalWide(benchmark::State &state);
+// The cheque-line wide export with the typical style, given the figures of
+// the amounts whose words fit its lines, followed by the same.
+void ChequeWide(benchmark::State &state);
+// The decimal wide export over those amounts, which the cheque-line export
+// is set against.
+void ChequeDecimalWide(benchmark::State &state);
 // ICU's en-US spellout of the same whole parts into an icu::UnicodeString.
 void Icu(benchmark::State &state);
 // The floor of the contract: a zeroed block of the sentence's size, the

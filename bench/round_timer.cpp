@@ -7,9 +7,13 @@
 namespace roriravedev::bench {
 namespace {
 
-void Walk(Contender call, int passes) {
+// Calls of the contender over all its amounts, `passes` times; returns how
+// many.
+std::size_t Walk(const NamedContender &contender, int passes) {
+  const std::size_t count = contender.amounts().size();
   for (int pass = 0; pass < passes; ++pass)
-    for (std::size_t i = 0; i < AmountCount; ++i) call(i);
+    for (std::size_t i = 0; i < count; ++i) contender.call(i);
+  return count * static_cast<std::size_t>(passes);
 }
 
 LONGLONG Now() {
@@ -25,16 +29,16 @@ std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, st
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   const double nsPerTick = 1e9 / static_cast<double>(frequency.QuadPart);
-  const double calls = static_cast<double>(plan.passes) * AmountCount;
 
-  for (std::size_t c = 0; c < count; ++c) Walk(contenders[c].call, 1);
+  for (std::size_t c = 0; c < count; ++c) Walk(contenders[c], 1);
   std::vector<std::vector<double>> figures(count);
   for (int round = 0; round < plan.rounds; ++round) {
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t c = (static_cast<std::size_t>(round) + k) % count;
       const LONGLONG start = Now();
-      Walk(contenders[c].call, plan.passes);
-      figures[c].push_back(static_cast<double>(Now() - start) * nsPerTick / calls);
+      const std::size_t calls = Walk(contenders[c], plan.passes);
+      figures[c].push_back(static_cast<double>(Now() - start) * nsPerTick /
+                           static_cast<double>(calls));
     }
   }
   return figures;

@@ -1,5 +1,5 @@
 // Times contenders with QueryPerformanceCounter, in rounds: each round
-// times every contender once, over the whole amount set a few times, in an
+// times every contender once, over all its amounts a few times, in an
 // order that moves by one from round to round, so that a slow stretch of
 // the machine falls on each of them alike.
 #ifndef RORIRAVEDEV_BENCH_ROUND_TIMER_H
@@ -18,7 +18,7 @@ struct RoundPlan {
 };
 
 // ns per call of each contender (outer index as in contenders), one figure
-// a round. Every contender walks the set once, untimed, first.
+// a round. Every contender walks its amounts once, untimed, first.
 std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, std::size_t count,
                                             const RoundPlan &plan);
 

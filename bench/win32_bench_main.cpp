@@ -4,7 +4,8 @@
 //   roriravedev_bench_win32 --check      checks that the contenders spell
 //       the same amounts: each export's text and block size are its
 //       floor's (the wide floor's for the decimal wide export, given the
-//       figures), and the narrow text is the wide one
+//       figures), the narrow text is the wide one, and the cheque-line
+//       export agrees with the decimal one (cheque_amounts.h)
 //   roriravedev_bench_win32 [--rounds N] [--passes N]  times them and
 //       prints ns per call of every round as JSON
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "amount_set.h"
+#include "cheque_amounts.h"
 #include "library.h"
 #include "round_timer.h"
 #include "win32_contenders.h"
@@ -57,21 +59,28 @@ int CheckContenders() {
                           NarrowFloorBlock(i), NarrowSentence(i)) &&
         SameAsFloor<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0),
                               WideFloorBlock(i), amount.sentence);
-    if (!agree && ++wrong <= 10)
-      std::fprintf(stderr, "roriravedev_bench_win32: %.17g places %u (\"%s\"): \"%s\" differs\n",
+    const std::string cheque = ChequeDisagreement(amount);
+    if ((!agree || !cheque.empty()) && ++wrong <= 10)
+      std::fprintf(stderr,
+                   "roriravedev_bench_win32: %.17g places %u (\"%s\"): \"%s\" differs; cheque "
+                   "lines: %s\n",
                    amount.value, amount.places,
                    std::string(amount.figures.begin(), amount.figures.end()).c_str(),
-                   NarrowSentence(i).c_str());
+                   NarrowSentence(i).c_str(), cheque.empty() ? "agree" : cheque.c_str());
   }
-  if (wrong == 0) std::printf("roriravedev_bench_win32: %zu amounts, contenders agree\n", AmountCount);
+  if (wrong == 0)
+    std::printf("roriravedev_bench_win32: %zu amounts, contenders agree (%zu fit the typical "
+                "cheque style's lines)\n",
+                AmountCount, ChequeAmountSet().size());
   return wrong == 0 ? 0 : 1;
 }
 
 void PrintFigures(const RoundPlan &plan) {
-  AmountSet();
+  ChequeAmountSet();  // and the whole set
   const auto figures = TimeRounds(Win32Contenders, Win32ContenderCount, plan);
-  std::printf("{\n  \"amounts\": %zu,\n  \"rounds\": %d,\n  \"passes\": %d,\n  \"ns_per_call\": {",
-              AmountCount, plan.rounds, plan.passes);
+  std::printf("{\n  \"amounts\": %zu,\n  \"cheque_amounts\": %zu,\n  \"rounds\": %d,\n"
+              "  \"passes\": %d,\n  \"ns_per_call\": {",
+              AmountCount, ChequeAmountSet().size(), plan.rounds, plan.passes);
   for (std::size_t c = 0; c < Win32ContenderCount; ++c) {
     std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", Win32Contenders[c].name);
     for (std::size_t r = 0; r < figures[c].size(); ++r)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "amount_set.h"
+#include "cheque_amounts.h"
 #include "host_read.h"
 #include "library.h"
 
@@ -27,9 +28,15 @@ void HostCall(roriravedev_translate_function translate, std::size_t index) {
 
 void WideExportCall(std::size_t index) { HostCall<char16_t>(host::Library().wide, index); }
 void NarrowExportCall(std::size_t index) { HostCall<char>(host::Library().narrow, index); }
-void DecimalWideExportCall(std::size_t index) {
-  const BenchAmount &amount = AmountSet()[index];
+void DecimalWideCall(const BenchAmount &amount) {
   HostRead<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0));
+}
+void DecimalWideExportCall(std::size_t index) { DecimalWideCall(AmountSet()[index]); }
+void ChequeDecimalWideExportCall(std::size_t index) { DecimalWideCall(ChequeAmountSet()[index]); }
+void ChequeWideExportCall(std::size_t index) {
+  const BenchAmount &amount = ChequeAmountSet()[index];
+  HostRead<char16_t>(host::Library().chequeWide(amount.figures.c_str(), amount.places,
+                                                 TypicalChequeStyleUnicode()));
 }
 void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
 void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }
@@ -51,11 +58,13 @@ std::vector<std::string> NarrowSentences() {
 }  // namespace
 
 const NamedContender Win32Contenders[Win32ContenderCount] = {
-    {"wide", &WideExportCall},
-    {"narrow", &NarrowExportCall},
-    {"wide_floor", &WideFloorCall},
-    {"narrow_floor", &NarrowFloorCall},
-    {"decimal_wide", &DecimalWideExportCall},
+    {"wide", &WideExportCall, &AmountSet},
+    {"narrow", &NarrowExportCall, &AmountSet},
+    {"wide_floor", &WideFloorCall, &AmountSet},
+    {"narrow_floor", &NarrowFloorCall, &AmountSet},
+    {"decimal_wide", &DecimalWideExportCall, &AmountSet},
+    {"cheque_wide", &ChequeWideExportCall, &ChequeAmountSet},
+    {"cheque_decimal_wide", &ChequeDecimalWideExportCall, &ChequeAmountSet},
 };
 
 const std::string &NarrowSentence(std::size_t index) {

@@ -4,27 +4,35 @@
 // to the terminator, unlock, GlobalFree), and the Windows floor of the
 // double exports: a global block of the size that the export hands out,
 // moveable and zeroed, locked, the sentence copied in, unlocked and freed
-// (the decimal wide export's block is the wide one's).
+// (the decimal wide export's block is the wide one's). Beside them, over the
+// amounts whose words fit the typical cheque style's lines
+// (cheque_amounts.h), the cheque-line wide export with that style and the
+// decimal wide export that it is set against.
 #ifndef RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 #define RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 
 #include <cstddef>
 #include <string>
 
+#include <vector>
+
+#include "amount_set.h"
 #include "roriravedev.h"
 
 namespace roriravedev::bench {
 
-// One call of a contender for the amount of the set at index.
+// One call of a contender for the amount at index of its amounts.
 using Contender = void (*)(std::size_t index);
 
 struct NamedContender {
   const char *name;
   Contender call;
+  const std::vector<BenchAmount> &(*amounts)();  // the set, or the cheque contenders'
 };
 
-// wide, narrow, wide_floor, narrow_floor and decimal_wide, in that order.
-constexpr std::size_t Win32ContenderCount = 5;
+// wide, narrow, wide_floor, narrow_floor, decimal_wide, cheque_wide and
+// cheque_decimal_wide, in that order.
+constexpr std::size_t Win32ContenderCount = 7;
 extern const NamedContender Win32Contenders[Win32ContenderCount];
 
 // The narrow sentence that the narrow floor copies: the wide one's units

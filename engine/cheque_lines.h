@@ -23,8 +23,11 @@ struct ChequeLayout {
   FitFault fault;
   std::uint32_t piece;  // PieceTooLong: the piece
   std::uint32_t line;   // PieceTooLong: its line
-  // Line k holds the pieces from lineStart[k] to lineStart[k + 1].
+  // Line k holds the pieces from lineStart[k] to lineStart[k + 1], and,
+  // when it holds any, lineChars[k] characters of them, the spaces between
+  // them included (unwritten for a line without pieces).
   std::uint32_t lineStart[MaxLines + 1];
+  std::uint32_t lineChars[MaxLines];
   std::uint32_t lineCount;
   std::size_t units;  // the text's length, without a terminator
 };

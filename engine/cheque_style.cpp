@@ -19,6 +19,15 @@ bool IsControl(char unit) {
 }
 bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
+// A unit that no rule of the style's text singles out, which a form takes
+// as it stands: printable ASCII after "=" (the letters among it). The rest
+// ("=", ";", "/", the space, control characters, surrogates and so on)
+// takes the form reader's slower path.
+template <typename Unit>
+bool IsPlain(Unit unit) {
+  return unit > Unit('=') && unit < Unit(0x7F);
+}
+
 bool IsHighSurrogate(char) { return false; }
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char) { return false; }
@@ -37,24 +46,41 @@ bool StepCharacter(const Unit *&p) {
   return true;
 }
 
-// The key at `p`, up to "=", ";" or the end; `p` stops after it.
+// The index of the one of `count` names that the units at `p` spell up to
+// a unit where `isEnd` holds, with `p` moved to that unit; `count` for none.
+// Each name is compared in turn up to its first unit that differs, so that
+// reading goes no further than the first unit that no name continues with.
+template <typename Unit, typename IsEnd>
+unsigned MatchName(const Unit *&p, const char *const *names, unsigned count, IsEnd isEnd) {
+  for (unsigned c = 0; c < count; ++c) {
+    const char *const name = names[c];
+    if (Unit(name[0]) != p[0]) continue;  // most differ at once (none is empty)
+    std::size_t i = 1;
+    while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
+    if (name[i] == 0 && isEnd(p[i])) {
+      p += i;
+      return c;
+    }
+  }
+  return count;
+}
+
+// The key at `p`, up to "=", ";" or the end; `p` stops after it. An
+// unknown key is read to its end, or to its unit past MaxKeyUnits.
 template <typename Unit>
 bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
+  const auto isKeyEnd = [](Unit unit) { return unit == Unit('=') || IsItemEnd(unit); };
+  const unsigned k = MatchName(p, StyleKeyNames, StyleKeyCount, isKeyEnd);
+  if (k < StyleKeyCount) {
+    key = static_cast<StyleKey>(k);
+    return true;
+  }
   const Unit *const start = p;
   std::uint32_t units = 0;
-  for (; *p != Unit('=') && !IsItemEnd(*p); ++p, ++units) {
+  for (; !isKeyEnd(*p); ++p, ++units) {
     if (units == MaxKeyUnits) {
       refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, true};
       return false;
-    }
-  }
-  for (unsigned k = 0; k < StyleKeyCount; ++k) {
-    const char *const name = StyleKeyNames[k];
-    std::uint32_t i = 0;
-    while (i < units && name[i] != 0 && Unit(name[i]) == start[i]) ++i;
-    if (i == units && name[i] == 0) {
-      key = static_cast<StyleKey>(k);
-      return true;
     }
   }
   refusal = {StyleFault::UnknownKey, StyleKey::Case, start, units, false};
@@ -62,46 +88,38 @@ bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
 }
 
 // One of `count` names at `p`, up to the item's end: its index in `chosen`.
-// Reading stops at the first unit that no name continues with.
 template <typename Unit>
 bool ReadChoice(const Unit *&p, const char *const *names, unsigned count, unsigned &chosen) {
-  unsigned candidates = (1u << count) - 1;
-  for (std::size_t i = 0;; ++i, ++p) {
-    if (IsItemEnd(*p)) {
-      for (unsigned c = 0; c < count; ++c) {
-        if ((candidates >> c & 1u) != 0 && names[c][i] == 0) {
-          chosen = c;
-          return true;
-        }
-      }
-      return false;
-    }
-    unsigned next = 0;
-    for (unsigned c = 0; c < count; ++c) {
-      if ((candidates >> c & 1u) != 0 && names[c][i] != 0 && Unit(names[c][i]) == *p)
-        next |= 1u << c;
-    }
-    if (next == 0) return false;
-    candidates = next;
-  }
+  chosen = MatchName(p, names, count, [](Unit unit) { return IsItemEnd(unit); });
+  return chosen < count;
 }
 
 // A form at `p`, up to "/", ";" or the end: 1 to MaxFormChars characters,
 // no control character, no "=", no lone surrogate, no space at either end.
+// It is read with a pointer and a count of its own, and the form written
+// once at its end.
 template <typename Unit>
 bool ReadForm(const Unit *&p, Form<Unit> &form) {
-  form.text = p;
-  form.chars = 0;
-  if (*p == Unit(' ')) return false;
+  const Unit *q = p;
+  std::uint32_t chars = 0;
+  if (*q == Unit(' ')) return false;
   bool endsInSpace = false;
-  while (!IsItemEnd(*p) && *p != Unit('/')) {
-    if (form.chars == MaxFormChars || IsControl(*p) || *p == Unit('=')) return false;
-    endsInSpace = *p == Unit(' ');
-    if (!StepCharacter(p)) return false;
-    ++form.chars;
+  for (;;) {
+    if (IsPlain(*q)) {
+      if (chars == MaxFormChars) return false;
+      endsInSpace = false;
+      ++q, ++chars;
+      continue;
+    }
+    if (IsItemEnd(*q) || *q == Unit('/')) break;
+    if (chars == MaxFormChars || IsControl(*q) || *q == Unit('=')) return false;
+    endsInSpace = *q == Unit(' ');
+    if (!StepCharacter(q)) return false;
+    ++chars;
   }
-  form.units = static_cast<std::uint32_t>(p - form.text);
-  return form.chars > 0 && !endsInSpace;
+  form = Form<Unit>{p, static_cast<std::uint32_t>(q - p), chars};
+  p = q;
+  return chars > 0 && !endsInSpace;
 }
 
 // SINGULAR/PLURAL, or one form for both.

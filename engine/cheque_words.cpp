@@ -1,5 +1,7 @@
 #include "cheque_words.h"
 
+#include <type_traits>
+
 #include "word_table.h"
 
 namespace roriravedev {
@@ -19,48 +21,80 @@ struct Composer {
   std::uint32_t used;
   bool libraryWordWritten;
 
+  // Where the next piece starts, after a space when it is not the first.
+  std::uint32_t Open() {
+    if (words.count > 0) words.text[used++] = Unit(' ');
+    return used;
+  }
+
   void Close(std::uint32_t start, std::uint32_t chars) {
     words.pieces[words.count++] = Piece{start, used - start, chars};
   }
 
-  // One of the library's words (ASCII): lower, all upper, or with its first
-  // letter upper (the first word of all for "first"; every word, and each
-  // piece after "-" or "/", for "title", unless `keepsLower`).
-  void LibraryWord(const char16_t *text, std::size_t length, bool keepsLower = false) {
-    const std::uint32_t start = used;
-    bool capital = letterCase == LetterCase::Title ? !keepsLower
-                                                   : letterCase == LetterCase::First &&
-                                                         !libraryWordWritten;
+  // One of the library's words (ASCII), in the `length` units at `text`, in
+  // the style's case: lower, all upper, or with its first letter upper (the
+  // first word of all for "first"; every word, and each piece after "-" or
+  // "/", for "title", unless `keepsLower`).
+  void Case(Unit *text, std::size_t length, bool keepsLower) {
+    const bool first = !libraryWordWritten;
     libraryWordWritten = true;
-    for (std::size_t i = 0; i < length; ++i) {
-      Unit unit = static_cast<Unit>(text[i]);
-      if (capital || letterCase == LetterCase::Upper) unit = UpperAscii(unit);
-      capital = letterCase == LetterCase::Title && !keepsLower &&
-                (text[i] == u'-' || text[i] == u'/');
-      words.text[used++] = unit;
+    switch (letterCase) {
+      case LetterCase::Lower: return;
+      case LetterCase::First:
+        if (first && length > 0) text[0] = UpperAscii(text[0]);
+        return;
+      case LetterCase::Upper:
+        for (std::size_t i = 0; i < length; ++i) text[i] = UpperAscii(text[i]);
+        return;
+      case LetterCase::Title:
+        if (keepsLower) return;
+        for (std::size_t i = 0; i < length; ++i) {
+          if (i == 0 || text[i - 1] == Unit('-') || text[i - 1] == Unit('/'))
+            text[i] = UpperAscii(text[i]);
+        }
+        return;
     }
-    Close(start, static_cast<std::uint32_t>(length));
   }
 
   void LibraryWord(const Word &word, bool keepsLower = false) {
-    LibraryWord(word.text, word.length, keepsLower);
+    const std::uint32_t start = Open();
+    for (std::size_t i = 0; i < word.length; ++i) words.text[used++] = static_cast<Unit>(word.text[i]);
+    Case(words.text + start, word.length, keepsLower);
+    Close(start, static_cast<std::uint32_t>(word.length));
   }
 
-  // Each word of a sentence of the library, a space between two.
-  void LibraryWords(const char16_t *sentence, std::size_t length) {
-    std::size_t first = 0;
-    for (std::size_t i = 0; i <= length; ++i) {
-      if (i == length || sentence[i] == u' ') {
-        LibraryWord(sentence + first, i - first);
-        first = i + 1;
-      }
+  // Each word of the parts' sentence, a space between two: the sentence
+  // writer writes it straight into the words' text (UTF-16; 8-bit text
+  // takes its units from a sentence of its own), where it is cut at its
+  // spaces into pieces.
+  void LibraryWords(const SentenceParts &parts) {
+    const std::uint32_t start = Open();
+    std::uint32_t end;
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+      end = start + static_cast<std::uint32_t>(WriteSentence(parts, words.text + start));
+    } else {
+      char16_t sentence[SentenceBufferUnits];
+      const std::size_t length = WriteSentence(parts, sentence);
+      for (std::size_t i = 0; i < length; ++i) words.text[start + i] = static_cast<Unit>(sentence[i]);
+      end = start + static_cast<std::uint32_t>(length);
     }
+    // A space after the sentence ends its last word (the sentence writer's
+    // room holds it, and the next piece's space or text overwrites it).
+    words.text[end] = Unit(' ');
+    for (std::uint32_t first = start; first <= end;) {
+      std::uint32_t i = first;
+      while (words.text[i] != Unit(' ')) ++i;
+      Case(words.text + first, i - first, false);
+      words.pieces[words.count++] = Piece{first, i - first, i - first};
+      first = i + 1;
+    }
+    used = end;
   }
 
   // A form of the host's words, as given, with its letters upper for
   // "upper".
   void HostForm(const Form<Unit> &form) {
-    const std::uint32_t start = used;
+    const std::uint32_t start = Open();
     for (std::uint32_t i = 0; i < form.units; ++i) {
       const Unit unit = form.text[i];
       words.text[used++] = letterCase == LetterCase::Upper ? UpperAscii(unit) : unit;
@@ -72,7 +106,7 @@ struct Composer {
   // " / " or "/", "1" and places zeros. Its letters ("xx", "no") are upper
   // for "upper" only.
   void FractionFigures(const SentenceParts &parts, const ChequeStyle<Unit> &style) {
-    const std::uint32_t start = used;
+    const std::uint32_t start = Open();
     const auto put = [&](char16_t c) {
       words.text[used++] =
           static_cast<Unit>(letterCase == LetterCase::Upper ? UpperAscii(c) : c);
@@ -100,8 +134,7 @@ void WholeWords(const SentenceParts &parts, Composer<Unit> &composer) {
   SentenceParts whole = parts;
   whole.negative = false;
   whole.places = 0;
-  char16_t sentence[SentenceBufferUnits];
-  composer.LibraryWords(sentence, WriteSentence(whole, sentence));
+  composer.LibraryWords(whole);
 }
 
 // The fraction's places digits read as a whole number of minor units, in
@@ -118,8 +151,7 @@ bool FractionWords(const SentenceParts &parts, Composer<Unit> &composer) {
     }
     fraction.groups[g] = group;
   }
-  char16_t sentence[SentenceBufferUnits];
-  composer.LibraryWords(sentence, WriteSentence(fraction, sentence));
+  composer.LibraryWords(fraction);
   bool one = !parts.zeroFraction && fraction.groups[0] == 1;
   for (std::uint32_t g = 1; g < fraction.groupCount; ++g) one &= fraction.groups[g] == 0;
   return one;

@@ -14,6 +14,8 @@
 
 namespace roriravedev {
 
+// The pieces lie in the words' text in their order, a space between two,
+// so that the pieces of a line, as the line shows them, are one run of it.
 struct Piece {
   std::uint32_t start;  // in the words' text
   std::uint32_t units;
@@ -27,10 +29,17 @@ struct Piece {
 constexpr std::uint32_t MaxFractionGroups = (MaxPlaces + 2) / 3;
 constexpr std::uint32_t MaxPieces = 1 + 4 * MaxGroups + 4 * MaxFractionGroups + 2 + 2 + 1;
 
-// Room for every piece's text: three of the host's forms (of at most two
-// units a character), the whole part's words and those of the fraction
-// (each at most a sentence), and the few words of the library's own.
-constexpr std::size_t WordsTextUnits = 3 * 2 * MaxFormChars + 2 * LongestSentenceUnits + 16;
+// The longest fraction in figures: places digits, " / ", "1" and places
+// zeros.
+constexpr std::size_t FractionFiguresUnits = MaxPlaces + 3 + 1 + MaxPlaces;
+
+// Room for every piece's text, each after a space: three of the host's
+// forms (of at most two units a character); the whole part's words and
+// those of the fraction, each a sentence that the sentence writer writes
+// there with the room that it needs (SentenceBufferUnits); "and" twice,
+// "only" and the fraction in figures.
+constexpr std::size_t WordsTextUnits = 3 * (1 + 2 * MaxFormChars) + 2 * (1 + SentenceBufferUnits) +
+                                       2 * (1 + 3) + (1 + 4) + (1 + FractionFiguresUnits);
 
 template <typename Unit>
 struct ChequeWords {

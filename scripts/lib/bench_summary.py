@@ -3,11 +3,13 @@ writes them as JSON. Goals are aims, not gates: a figure short of its goal
 is printed as such, and nothing fails.
 
   bench_summary.py BENCHMARK_JSON CALLGRIND_WIDE WIDE_CALLS CALLGRIND_NARROW NARROW_CALLS
-                   CALLGRIND_DECIMAL DECIMAL_CALLS SUMMARY
+                   CALLGRIND_DECIMAL DECIMAL_CALLS CALLGRIND_CHEQUE CHEQUE_CALLS
+                   CALLGRIND_CHEQUE_DECIMAL CHEQUE_DECIMAL_CALLS SUMMARY
       the native run: Google Benchmark's JSON; callgrind's output for the
       wide export and the number of calls it saw; the same for the narrow
-      export and for the decimal wide export; and the summary file to
-      write.
+      export, for the decimal wide export, for the cheque-line wide export
+      and for the decimal wide export over the cheque-line export's
+      amounts; and the summary file to write.
   bench_summary.py --win32 PROGRAM_JSON SUMMARY
       the Windows run: what roriravedev_bench_win32 printed (ns per call of
       every round), and the summary file to write.
@@ -23,7 +25,10 @@ by the rest of the machine); the median of the rounds is kept beside it.
 
 Both: the decimal wide export, given the figures that a host prints, is
 set against the wide double export over the same amounts (decimal / wide),
-with the goal that it costs no more."""
+with the goal that it costs no more; and the cheque-line wide export with
+a typical style (bench/cheque_amounts.h) against the decimal wide export
+over the amounts whose words fit that style's lines (cheque / decimal),
+with the goal that it costs at most half as much again."""
 
 import json
 import os
@@ -41,11 +46,14 @@ GOALS = {
     "scaling_of_floor": ("at least", 0.9),
     "decimal_over_wide": ("at most", 1.0),
     "callgrind_decimal_over_wide": ("at most", 1.0),
+    "cheque_over_decimal": ("at most", 1.5),
+    "callgrind_cheque_over_decimal": ("at most", 1.5),
 }
 WIN32_GOALS = {
     "wide_over_floor": ("at most", 1.5),
     "narrow_over_floor": ("at most", 1.6),
     "decimal_over_wide": ("at most", 1.0),
+    "cheque_over_decimal": ("at most", 1.5),
 }
 
 
@@ -100,10 +108,12 @@ def instructions(path):
 
 
 def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
-           callgrind_decimal, decimal_calls, summary_json):
+           callgrind_decimal, decimal_calls, callgrind_cheque, cheque_calls,
+           callgrind_cheque_decimal, cheque_decimal_calls, summary_json):
     context, t = medians(benchmark_json)
-    wide, narrow, decimal, icu, floor = (
-        t[(n, 1)] for n in ("wide", "narrow", "decimal_wide", "icu", "floor"))
+    wide, narrow, decimal, cheque, cheque_decimal, icu, floor = (
+        t[(n, 1)] for n in ("wide", "narrow", "decimal_wide", "cheque_wide", "cheque_decimal_wide",
+                            "icu", "floor"))
     threads = sorted(n for (name, n) in t if name == "wide")
     top = threads[-1]
 
@@ -113,12 +123,16 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     ir_per_call = instructions(callgrind_wide) / int(wide_calls)
     narrow_ir_per_call = instructions(callgrind_narrow) / int(narrow_calls)
     decimal_ir_per_call = instructions(callgrind_decimal) / int(decimal_calls)
+    cheque_ir_per_call = instructions(callgrind_cheque) / int(cheque_calls)
+    cheque_decimal_ir_per_call = instructions(callgrind_cheque_decimal) / int(cheque_decimal_calls)
     summary = {
-        "ns_per_call": {"wide": wide, "narrow": narrow, "decimal_wide": decimal, "icu": icu,
+        "ns_per_call": {"wide": wide, "narrow": narrow, "decimal_wide": decimal,
+                        "cheque_wide": cheque, "cheque_decimal_wide": cheque_decimal, "icu": icu,
                         "floor": floor},
         "icu_over_ours": icu / wide,
         "ours_over_floor": wide / floor,
         "decimal_over_wide": decimal / wide,
+        "cheque_over_decimal": cheque / cheque_decimal,
         "threads": {
             str(n): {
                 "wide_ns_per_call": t[("wide", n)],
@@ -134,6 +148,9 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
         "callgrind_instructions_per_narrow_call": narrow_ir_per_call,
         "callgrind_instructions_per_decimal_call": decimal_ir_per_call,
         "callgrind_decimal_over_wide": decimal_ir_per_call / ir_per_call,
+        "callgrind_instructions_per_cheque_call": cheque_ir_per_call,
+        "callgrind_instructions_per_cheque_decimal_call": cheque_decimal_ir_per_call,
+        "callgrind_cheque_over_decimal": cheque_ir_per_call / cheque_decimal_ir_per_call,
     }
     summary.update(goal_fields(GOALS, summary))
     summary["machine"] = {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")}
@@ -149,11 +166,14 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     print(f"  wide export, host reads and frees  {wide:9.1f}")
     print(f"  narrow export, the same            {narrow:9.1f}")
     print(f"  decimal wide export, the same      {decimal:9.1f}")
+    print(f"  cheque-line wide export, the same  {cheque:9.1f}   (the amounts that fit its lines)")
+    print(f"  decimal wide export, those amounts {cheque_decimal:9.1f}")
     print(f"  ICU en-US spellout, whole part     {icu:9.1f}")
     print(f"  floor: calloc, copy, free          {floor:9.1f}")
     print(f"ICU / ours   {icu / wide:6.2f}   {goal('icu_over_ours')}")
     print(f"ours / floor {wide / floor:6.2f}   {goal('ours_over_floor')}")
     print(f"decimal / wide {decimal / wide:4.2f}   {goal('decimal_over_wide')}")
+    print(f"cheque / decimal {cheque / cheque_decimal:4.2f} {goal('cheque_over_decimal')}")
     print("threads   wide ns/call  scaling   floor ns/call  scaling")
     for n in threads:
         print(f"  {n:2d}      {t[('wide', n)]:9.1f}   {scaling('wide', n):6.2f}"
@@ -168,6 +188,10 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     print(f"callgrind: {decimal_ir_per_call:.0f} instructions per call of the decimal wide export, "
           f"{summary['callgrind_decimal_over_wide']:.2f} of the wide one's "
           f"{goal('callgrind_decimal_over_wide')}")
+    print(f"callgrind: {cheque_ir_per_call:.0f} instructions per call of the cheque-line wide "
+          f"export, {summary['callgrind_cheque_over_decimal']:.2f} of the decimal wide one's over "
+          f"the same amounts ({cheque_decimal_ir_per_call:.0f}) "
+          f"{goal('callgrind_cheque_over_decimal')}")
     print(f"written: {benchmark_json}, {summary_json}")
 
 
@@ -182,9 +206,12 @@ def win32(program_json, summary_json):
         "wide_over_floor": best["wide"] / best["wide_floor"],
         "narrow_over_floor": best["narrow"] / best["narrow_floor"],
         "decimal_over_wide": best["decimal_wide"] / best["wide"],
+        "cheque_over_decimal": best["cheque_wide"] / best["cheque_decimal_wide"],
         "amounts": run["amounts"],
+        "cheque_amounts": run["cheque_amounts"],
         "rounds": run["rounds"],
         "calls_per_round": run["amounts"] * run["passes"],
+        "cheque_calls_per_round": run["cheque_amounts"] * run["passes"],
     }
     summary.update(goal_fields(WIN32_GOALS, summary))
     summary["machine"] = {"host_name": platform.node(), "num_cpus": os.cpu_count(),
@@ -200,19 +227,24 @@ def win32(program_json, summary_json):
                         ("wide_floor", "floor: GlobalAlloc 2(n + 1), copy, free"),
                         ("narrow", "narrow export, the same"),
                         ("narrow_floor", "floor: GlobalAlloc 2n + 1, copy, free"),
-                        ("decimal_wide", "decimal wide export, the same")):
+                        ("decimal_wide", "decimal wide export, the same"),
+                        ("cheque_wide", "cheque-line wide export, the same *"),
+                        ("cheque_decimal_wide", "decimal wide export, the same *")):
         print(f"  {label:40s} {best[name]:8.1f}   ({median[name]:.1f})")
     for name, label in (("wide_over_floor", "ours / floor, wide  "),
                         ("narrow_over_floor", "ours / floor, narrow"),
-                        ("decimal_over_wide", "decimal / wide      ")):
+                        ("decimal_over_wide", "decimal / wide      "),
+                        ("cheque_over_decimal", "cheque / decimal *  ")):
         print(f"{label} {summary[name]:6.2f}   {beside(WIN32_GOALS, name, summary[name])}")
+    print(f"* over the {run['cheque_amounts']} amounts whose words fit the typical cheque style's "
+          f"lines, {summary['cheque_calls_per_round']} calls a round")
     print(f"written: {program_json}, {summary_json}")
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--win32":
         win32(*sys.argv[2:])
-    elif len(sys.argv) == 9:
+    elif len(sys.argv) == 13:
         native(*sys.argv[1:])
     else:
         raise SystemExit(__doc__)

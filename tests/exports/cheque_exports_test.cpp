@@ -11,21 +11,16 @@
 
 #include "block_text.h"
 #include "cheque_cases.h"
+#include "error_value.h"
 #include "guarded_page.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
-constexpr unsigned long HostError = 0x2A2A2A;
+using host::ErrorValue;
 
-unsigned long ErrorValue() {
-#ifdef _WIN32
-  return GetLastError();
-#else
-  return static_cast<unsigned long>(errno);
-#endif
-}
+constexpr unsigned long HostError = 0x2A2A2A;
 
 void SetHostError() {
 #ifdef _WIN32

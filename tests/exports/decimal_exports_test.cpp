@@ -12,26 +12,20 @@
 #include <string>
 
 #include "block_text.h"
+#include "error_value.h"
 #include "guarded_page.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
+using host::ErrorValue;
+
 constexpr const char *Refused = nullptr;
 constexpr int HostErrno = 77;
 constexpr unsigned long HostError = 0x2A2A2A;
 
-// The error value that the decimal exports report in, and the host's own
-// before a call.
-unsigned long ErrorValue() {
-#ifdef _WIN32
-  return GetLastError();
-#else
-  return static_cast<unsigned long>(errno);
-#endif
-}
-
+// The host's own error values before a call.
 void SetHostError() {
 #ifdef _WIN32
   errno = HostErrno;
