@@ -166,6 +166,10 @@ LIBRARY_CALLS = [
     ("TranslateDecimalToWordsUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_uint32),
      ctypes.c_void_p),
     ("RoriravedevVersion", (), ctypes.c_char_p),
+    # The amount and the style as UTF-16LE bytes too; a null style (None)
+    # is the default one, and explains the decimal exports' refusals.
+    ("ExplainChequeLinesUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char_p),
+     ctypes.c_void_p),
 ]
 MEMORY_CALLS = [
     ("GlobalLock", (ctypes.c_void_p,), ctypes.c_void_p),
@@ -183,7 +187,7 @@ def _bind(library, memory):
                 call = getattr(module, name)
             except AttributeError:
                 raise OSError(f"roriravedev: {library._name} has no {name}: "
-                              "this module needs roriravedev 1.1 or later") from None
+                              "this module needs roriravedev 1.2 or later") from None
             call.argtypes, call.restype = argtypes, restype
 
 
@@ -239,79 +243,102 @@ def _sentence(block):
     return text[: len(text) // 2 * 2].decode("utf-16-le").split("\0", 1)[0]
 
 
-def _refusal(text, places):
-    """Why the decimal exports refuse text with places, by their rules; None
-    when they take it."""
-    body = text[1:] if text[:1] in ("+", "-") else text
-    for unit in body:
-        if unit in "+-":
-            return "a sign may stand only in front, once"
-        if unit not in "0123456789.":
-            return (f"{unit!r} is no part of an amount, which is an optional sign, "
-                    "the digits 0 to 9 and at most one point")
-    whole, _, fraction = body.partition(".")
-    if "." in fraction:
-        return "it holds more than one point"
-    if not whole + fraction:
-        return "it holds no digit"
-    digits = len(whole.lstrip("0"))
-    if digits > MAX_WHOLE_DIGITS:
-        return (f"it has {digits} digits before the point, leading zeros not counted; "
-                f"at most {MAX_WHOLE_DIGITS}")
-    if fraction[places:].strip("0"):
-        return _past_places(places)
-    return None
+def _utf16(text):
+    """text as UTF-16LE bytes that end in a terminator; a lone surrogate
+    goes as it is, and the library refuses it."""
+    return text.encode("utf-16-le", "surrogatepass") + b"\0\0"
 
 
-def _past_places(places):
-    return (f"it has digits other than 0 past {places} decimal places: round it first, "
-            "by your own rule (Decimal.quantize)")
+def _explanation(kind, amount, places, style):
+    """The library's explanation (ExplainChequeLinesUnicode, of the same
+    UTF-16LE arguments as the call that it refused with kind's error
+    value), which starts with kind and ": "; where it gives none that does,
+    this module's text of kind that says so."""
+    block = _library.ExplainChequeLinesUnicode(amount, places, style)
+    if not block:
+        return f"{kind}: the library could not allocate its explanation"
+    return _explained(kind, _sentence(block))
 
 
-def _refused(amount, places, reason):
-    """The ValueError of amount (a text, or a Decimal) refused with places;
-    a long one is shown by its start."""
-    text = str(amount)
-    shown = repr(text if len(text) <= 60 else text[:40] + "...")
-    if isinstance(amount, Decimal):
-        shown = f"Decimal({shown})"
-    return ValueError(f"roriravedev refused the amount {shown} with {places} places: {reason}")
+def _explained(kind, explanation):
+    """The explanation of a refusal of kind: the library's, when it tells
+    that kind."""
+    if explanation.startswith(kind + ": "):
+        return explanation
+    if not explanation:
+        return f"{kind}: refused, and the library gives no explanation"
+    return f"{kind}: refused, though the library explains {explanation!r}"
 
 
-def _too_long(shown):
-    return ValueError(f"roriravedev refused the amount {shown}: it has more than "
-                      f"{MAX_WHOLE_DIGITS} digits before the point")
+# The amount's faults that the module tells itself, in the library's
+# words (its explanations' after "amount: ").
+TOO_MANY_DIGITS = f"more than {MAX_WHOLE_DIGITS} digits"
+NOT_AN_AMOUNT = "not an amount"
+
+
+def _counted(count, thing):
+    """"1 place", "2 places", as the library's explanations count."""
+    return f"{count} {thing}" if count == 1 else f"{count} {thing}s"
 
 
 def _amount_text(amount, places):
-    """The decimal exports' text of a Decimal, an int or a str, for places
-    from 0 to 10: a Decimal in fixed point, decided from its digits and
-    exponent, since str(Decimal) can give "1E+3", which the library
-    refuses, and format(amount, "f") would write out all the zeros of a
-    huge exponent; an int as its digits; a str as it is."""
+    """(the text, None) that the decimal and cheque-line exports take for a
+    Decimal, an int or a str, with places from 0 to 10; or (None, the
+    fault) for an amount that the module refuses itself, as the library
+    words it. A Decimal goes in fixed point without its trailing zeros,
+    decided from its digits and exponent before any text is written: its
+    str() can give "1E+3", which the library refuses, and format(amount,
+    "f") would write out all the zeros of a huge exponent. An int goes as
+    its digits, a str as it is, but for a NUL, up to which the library
+    would read."""
     if isinstance(amount, Decimal):
         if not amount.is_finite():
-            raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
+            return None, NOT_AN_AMOUNT
         if amount.is_zero():
-            return "-0" if amount.is_signed() else "0"
+            return ("-0" if amount.is_signed() else "0"), None
         if amount.adjusted() >= MAX_WHOLE_DIGITS:
-            raise _too_long(amount)
+            return None, TOO_MANY_DIGITS
         sign, digits, exponent = amount.as_tuple()
-        # Trailing zeros dropped: at most 39 whole digits remain, and a
-        # digit past the places is one other than 0.
-        kept = len(digits)
-        while digits[kept - 1] == 0:
-            kept -= 1
-        exponent += len(digits) - kept
+        # The digits as bytes, which strip their zeros at C speed. Without
+        # the trailing zeros at most 39 whole digits remain, and the last
+        # digit is not 0.
+        figures = bytes(digits).rstrip(b"\0")
+        exponent += len(digits) - len(figures)
         if exponent < -places:
-            raise _refused(amount, places, _past_places(places))
-        return format(Decimal((sign, digits[:kept], exponent)), "f")
+            # The library stops at the first digit other than 0 past the
+            # places, and tells its place after the point.
+            start = max(0, len(figures) + exponent + places)
+            past = figures[start:]
+            place = start + len(past) - len(past.lstrip(b"\0")) + 1 - len(figures) - exponent
+            return None, f"{_counted(place, 'decimal')} for {_counted(places, 'place')}"
+        return format(Decimal((sign, digits[:len(figures)], exponent)), "f"), None
     if isinstance(amount, int):
         # Refused before str(), which refuses the longest ints itself.
         if abs(amount) >= 10**MAX_WHOLE_DIGITS:
-            raise _too_long(f"(an int of {amount.bit_length()} bits)")
+            return None, TOO_MANY_DIGITS
+        return str(int(amount)), None
+    if "\0" in amount:
+        return None, f"{NOT_AN_AMOUNT} (it holds a NUL)"
+    return amount, None
+
+
+def _shown(amount):
+    """The amount as a refusal shows it: a str by its repr, a Decimal as
+    Decimal('...'), a long one by its start; an int by its digits, or past
+    39 digits by its size (str() refuses the longest)."""
+    if isinstance(amount, int):
+        if abs(amount) >= 10**MAX_WHOLE_DIGITS:
+            return f"(an int of {amount.bit_length()} bits)"
         return str(int(amount))
-    return amount
+    text = str(amount)
+    shown = repr(text if len(text) <= 60 else text[:40] + "...")
+    return f"Decimal({shown})" if isinstance(amount, Decimal) else shown
+
+
+def _refused(amount, places, reason):
+    """words()' ValueError of amount refused with places."""
+    return ValueError(f"roriravedev refused the amount {_shown(amount)} with {places} places: "
+                      f"{reason}")
 
 
 def _within(places, most):
@@ -341,13 +368,16 @@ def words(amount, places=2):
     (above 10 acts as 10).
 
     Raises TypeError for an amount of another type (bool included) or
-    places that is not an int (or is a bool); ValueError for a NaN or an
-    infinity, for places out of range, for an int or a Decimal of more
-    than 39 digits before the point, for a Decimal with digits other than
-    0 past the places (both told at once from a Decimal's digits and
-    exponent, however large its exponent), and for a text that the library
-    refuses, each with the reason (the library's refusal with its error
-    value); MemoryError only when the library could not allocate the
+    places that is not an int (or is a bool); ValueError for a float NaN
+    or infinity, for places out of range, and for an amount that the
+    library refuses, with the library's explanation ("3 decimals for 2
+    places", "not an amount", "more than 39 digits") and its error value.
+    The module tells an int's or a Decimal's faults itself, in the same
+    words and without an error value: more than 39 digits before the
+    point, digits other than 0 past the places (both at once from a
+    Decimal's digits and exponent, however large its exponent), a Decimal
+    NaN or infinity; and a str with a NUL, up to which the library would
+    read. MemoryError only when the library could not allocate the
     sentence.
     """
     if isinstance(places, bool) or not isinstance(places, int):
@@ -360,19 +390,18 @@ def words(amount, places=2):
     if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
         raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
                         "pass a Decimal, an int, a str or a float")
-    text = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
-    if "\0" in text:
-        # The library would read up to the NUL and spell what came before.
-        raise _refused(text, places, "it holds a NUL")
+    text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
+    if fault:
+        raise _refused(amount, places, fault)
+    encoded = _utf16(text)
     _clear_library_error()
-    # A lone surrogate goes as it is, and is refused.
-    block = _library.TranslateDecimalToWordsUnicode(
-        text.encode("utf-16-le", "surrogatepass") + b"\0\0", places, 0)
+    block = _library.TranslateDecimalToWordsUnicode(encoded, places, 0)
     if not block:
         error = _library_error()
         if error == ERROR_INVALID:
-            reason = _refusal(text, places) or "for a reason that this module does not know"
-            raise _refused(text, places, f"{reason} (error {error})")
+            # The explanation of the null style is the decimal exports'.
+            reason = _explanation("amount", encoded, places, None)[len("amount: "):]
+            raise _refused(amount, places, f"{reason} (error {error})")
         raise MemoryError(f"roriravedev could not allocate the sentence (error {error})")
     return _sentence(block)
 

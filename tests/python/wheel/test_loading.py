@@ -41,7 +41,7 @@ def test_the_variable_naming_nothing(module_with, tmp_path):
 
 def test_a_library_without_the_exports(module_with):
     with pytest.raises(OSError, match="has no TranslateNumberToWordsUnicode: this module "
-                                      "needs roriravedev 1.1 or later"):
+                                      "needs roriravedev 1.2 or later"):
         module_with(_ctypes.__file__)
 
 

@@ -1,7 +1,7 @@
 """A library without memory, named in RORIRAVEDEV_LIBRARY: a stand-in whose
 every call returns a null handle, the decimal export's with ENOMEM (or
-EINVAL when asked), as the library does when its block cannot be
-allocated, or with none."""
+EINVAL when asked, and then no explanation), as the library does when its
+block cannot be allocated, or with none."""
 import errno
 from decimal import Decimal
 
@@ -19,11 +19,14 @@ def test_no_memory_raises_memory_error(module_with, stand_in, amount):
             module.words(amount)
 
 
-def test_a_refusal_that_the_module_cannot_explain(module_with, stand_in, monkeypatch):
+def test_a_refusal_without_its_explanation(module_with, stand_in, monkeypatch):
     module = module_with(stand_in[0])
     monkeypatch.setenv("RORIRAVEDEV_STAND_IN_ERROR", "EINVAL")
-    with pytest.raises(ValueError, match="for a reason that this module does not know"):
+    with pytest.raises(ValueError) as refusal:
         module.words("1.00")
+    assert str(refusal.value) == (
+        "roriravedev refused the amount '1.00' with 2 places: the library could not allocate "
+        f"its explanation (error {errno.EINVAL})")
 
 
 def test_the_modules_own_checks_come_first(module_with, stand_in):
