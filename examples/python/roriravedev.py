@@ -5,16 +5,26 @@ r"""roriravedev from Python (ctypes): words(Decimal("1234.56")) is
     import roriravedev
     roriravedev.words(Decimal("1234.56"))
 
-words(amount, places=2) is the one function; library_version() gives the
-loaded library's version, and __version__ the wheel's (a loose copy's is
-the library's).
+words(amount, places=2) gives the sentence; cheque_lines(amount, places=2,
+style="") the lines of a cheque's legal amount, in the header's style
+(currency words, case, "only", the field's widths and fill), or in keyword
+arguments that make its items:
+
+    roriravedev.cheque_lines(Decimal("1234.56"), unit=("dollar", "dollars"),
+                             fraction="slash", case="first")
+    -> ['One thousand two hundred thirty-four and 56/100 dollars']
+
+library_version() gives the loaded library's version, and __version__ the
+wheel's (a loose copy's is the library's).
 
 Spell the figures that you print: pass a Decimal, an int or a str, whose
 words the library reads from its own digits, exactly. A float is a binary
 value, spelled by the library's own rounding: words(1.005) is
-"one and xx / 100". An amount with digits other than 0 past the places is
-refused (ValueError): round it first, by your own rule, as you round the
-figures that you print (Decimal.quantize).
+"one and xx / 100", and cheque_lines() takes none. An amount with digits
+other than 0 past the places is refused, with the library's explanation
+(ValueError; for cheque_lines() its ChequeRefused, which tells the kind,
+"amount", "style" or "fit"): round it first, by your own rule, as you round
+the figures that you print (Decimal.quantize).
 
 This file is the package roriravedev of the wheels
 (pip install roriravedev-<version>-<tag>.whl), which hold the library
@@ -50,11 +60,18 @@ from decimal import Decimal
 LIBRARY_VARIABLE = "RORIRAVEDEV_LIBRARY"
 WINDOWS = sys.platform == "win32"
 LIBRARY_FILE = "roriravedev.dll" if WINDOWS else "libroriravedev.so.1"
-# The error value of a decimal export that refused the amount, in the
-# thread's last error on Windows (ERROR_INVALID_PARAMETER), in errno on
-# Linux; with no block, any other is that of no memory
-# (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
+# The error value of a decimal or cheque-line export that refused the
+# amount or the places, in the thread's last error on Windows
+# (ERROR_INVALID_PARAMETER), in errno on Linux; of a cheque-line export
+# that refused the style (ERROR_INVALID_DATA, EBADMSG) or found that the
+# words do not fit the field (ERROR_INSUFFICIENT_BUFFER, ERANGE). With no
+# block, any other is that of no memory (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
 ERROR_INVALID = 87 if WINDOWS else errno.EINVAL
+ERROR_STYLE = 13 if WINDOWS else errno.EBADMSG
+ERROR_NO_FIT = 122 if WINDOWS else errno.ERANGE
+# What each error value of a refusal refuses: a ChequeRefused's kind, with
+# which the library's explanation starts ("amount: ...").
+REFUSAL_KINDS = {ERROR_INVALID: "amount", ERROR_STYLE: "style", ERROR_NO_FIT: "fit"}
 # The places that each export takes: the decimal exports refuse more than
 # MAX_DECIMAL_PLACES, the header's RORIRAVEDEV_MAX_PLACES; the double exports
 # read a 32-bit unsigned count (above MAX_DECIMAL_PLACES acts as it).
@@ -168,6 +185,8 @@ LIBRARY_CALLS = [
     ("RoriravedevVersion", (), ctypes.c_char_p),
     # The amount and the style as UTF-16LE bytes too; a null style (None)
     # is the default one, and explains the decimal exports' refusals.
+    ("TranslateDecimalToChequeLinesUnicode",
+     (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char_p), ctypes.c_void_p),
     ("ExplainChequeLinesUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char_p),
      ctypes.c_void_p),
 ]
@@ -341,6 +360,19 @@ def _refused(amount, places, reason):
                       f"{reason}")
 
 
+def _an_int(places):
+    """places, which must be an int (not a bool)."""
+    if isinstance(places, bool) or not isinstance(places, int):
+        raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
+
+
+def _an_amount(amount, types):
+    """amount, which must be a Decimal, an int or a str (not a bool); types
+    names what the function takes."""
+    if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
+        raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: pass {types}")
+
+
 def _within(places, most):
     """places, which must be from 0 to most."""
     if not 0 <= places <= most:
@@ -380,16 +412,13 @@ def words(amount, places=2):
     read. MemoryError only when the library could not allocate the
     sentence.
     """
-    if isinstance(places, bool) or not isinstance(places, int):
-        raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
+    _an_int(places)
     if isinstance(amount, float):
         if not math.isfinite(amount):
             raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
         return _sentence(_library.TranslateNumberToWordsUnicode(
             amount, _within(places, MAX_DOUBLE_PLACES), 0))
-    if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
-        raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
-                        "pass a Decimal, an int, a str or a float")
+    _an_amount(amount, "a Decimal, an int, a str or a float")
     text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
     if fault:
         raise _refused(amount, places, fault)
@@ -404,6 +433,141 @@ def words(amount, places=2):
             raise _refused(amount, places, f"{reason} (error {error})")
         raise MemoryError(f"roriravedev could not allocate the sentence (error {error})")
     return _sentence(block)
+
+
+class ChequeRefused(ValueError):
+    """cheque_lines()' refusal of its arguments. kind: "amount" (the
+    amount or the places), "style" or "fit", as the error value of the
+    refused call says; explanation: the library's, which starts with the
+    kind and ": " ('fit: "seventy-seven" is longer than line 1 (12
+    characters)'); error: that error value, or None where the module
+    refused the amount before the call, in the library's words."""
+
+    def __init__(self, message, kind, explanation, error=None):
+        super().__init__(message)
+        self.kind, self.explanation, self.error = kind, explanation, error
+
+    def __reduce__(self):
+        return type(self), (self.args[0], self.kind, self.explanation, self.error)
+
+
+def _cheque_refused(amount, places, kind, explanation, error=None):
+    """The ChequeRefused of amount with places."""
+    shown = f"roriravedev refused the cheque lines of {_shown(amount)} with {places} places"
+    message = f"{shown}: {explanation}" + ("" if error is None else f" (error {error})")
+    return ChequeRefused(message, kind, explanation, error)
+
+
+# What each of cheque_lines()' keyword arguments takes, in the order of the
+# header's keys, which are their names.
+STYLE_KEYWORDS = {
+    "case": "a str", "unit": "a str or a (singular, plural) pair of str",
+    "minor": "a str or a (singular, plural) pair of str", "prefix": "a str",
+    "fraction": "a str", "zero": "a str", "only": "True or False",
+    "width": "an int or a sequence of ints", "fill": "a str",
+}
+
+
+def _style_item(key, value):
+    """The style's item of a keyword argument, as written: a str after
+    "key=", a pair of forms joined by "/", widths by ","; only=True the
+    bare key. None for no item (None, or only=False)."""
+    if value is None:
+        return None
+    if key == "only":
+        if isinstance(value, bool):
+            return key if value else None
+    elif isinstance(value, str):
+        return f"{key}={value}"
+    elif key == "width" and isinstance(value, int) and not isinstance(value, bool):
+        return f"{key}={int(value)}"
+    elif isinstance(value, (tuple, list)):
+        if key == "width" and all(isinstance(n, int) and not isinstance(n, bool) for n in value):
+            return f"{key}={','.join(str(int(n)) for n in value)}"
+        if key in ("unit", "minor") and all(isinstance(form, str) for form in value):
+            return f"{key}={'/'.join(value)}"
+    raise TypeError(f"roriravedev: {key} takes {STYLE_KEYWORDS[key]}, not {value!r}")
+
+
+def _style_text(style, keywords):
+    """The style, "" for a null one, with the items of the keyword
+    arguments after its own."""
+    if style is None:
+        style = ""
+    if not isinstance(style, str):
+        raise TypeError(f"roriravedev: the style must be a str, not {type(style).__name__}")
+    items = [style] if style else []
+    for key in STYLE_KEYWORDS:
+        item = _style_item(key, keywords[key])
+        if item is not None:
+            items.append(item)
+    return ";".join(items)
+
+
+def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None, prefix=None,
+                 fraction=None, zero=None, only=False, width=None, fill=None):
+    """The legal-amount line of a cheque: the list of its lines (one for
+    each of the field's widths, one without "width"), amount with places
+    decimal places in the words, case and lines of the style, through
+    TranslateDecimalToChequeLinesUnicode.
+
+    amount: a Decimal, an int or a str, passed as words() passes it; no
+    float, since a cheque's line is spelled from its figures (a negative
+    amount is refused by the library). places: an int from 0 to 10.
+    style: the header's ("The cheque line"): "key=value" items and the
+    bare key "only", separated by ";"; "" or None for the default style,
+    whose one line is words()' sentence. Each keyword argument adds one
+    item, after the style's, as written: case, prefix, fraction, zero and
+    fill a str ("case=first"), unit and minor a str or a (singular,
+    plural) pair ("unit=dollar/dollars"), width an int or a sequence of
+    ints ("width=30,40"), only=True the item "only". The library reads
+    them all, and refuses a key given twice.
+
+        cheque_lines("1234.56", unit=("dollar", "dollars"), fraction="slash",
+                     case="first", width=(30, 40), fill="*")
+        -> ['One thousand two hundred******',
+            'thirty-four and 56/100 dollars**********']
+
+    Raises ChequeRefused (a ValueError) when the library refuses the
+    call or would: its kind is "amount", "style" or "fit", its
+    explanation the library's ('style: "fill" needs "width"'). The module
+    tells an int's or a Decimal's faults itself, as words() does and in
+    the library's words ("amount: 3 decimals for 2 places", "amount: more
+    than 39 digits", "amount: not an amount"), and a NUL, up to which the
+    library would read: in the amount ("amount: not an amount (it holds a
+    NUL)"), or in the style ("style: it holds a NUL") once the library
+    has taken the amount. TypeError for a float, a bool or another type of
+    amount, for places that is not an int and for a style or a keyword's
+    value of another type; ValueError for places out of range;
+    MemoryError only when the library could not allocate the lines.
+    """
+    _an_int(places)
+    if isinstance(amount, float):
+        raise TypeError("roriravedev: a cheque's line is spelled from its figures, not from a "
+                        "binary float: pass the Decimal or the str of the figures that you print")
+    _an_amount(amount, "a Decimal, an int or a str")
+    style = _style_text(style, {"case": case, "unit": unit, "minor": minor, "prefix": prefix,
+                                "fraction": fraction, "zero": zero, "only": only,
+                                "width": width, "fill": fill})
+    text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
+    if fault:
+        raise _cheque_refused(amount, places, "amount", f"amount: {fault}")
+    # The library would read the style up to a NUL: the call is made with
+    # the null style then, so that the amount's faults still come first.
+    nul = "\0" in style
+    arguments = (_utf16(text), places, None if nul else _utf16(style))
+    _clear_library_error()
+    block = _library.TranslateDecimalToChequeLinesUnicode(*arguments)
+    if not block:
+        error = _library_error()
+        kind = REFUSAL_KINDS.get(error)
+        if kind is None:
+            raise MemoryError(f"roriravedev could not allocate the cheque's lines (error {error})")
+        raise _cheque_refused(amount, places, kind, _explanation(kind, *arguments), error)
+    lines = _sentence(block).split("\r\n")
+    if nul:
+        raise _cheque_refused(amount, places, "style", "style: it holds a NUL")
+    return lines
 
 
 USAGE = """usage: python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...

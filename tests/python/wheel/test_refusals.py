@@ -1,7 +1,7 @@
 """The texts that the decimal export refuses: ValueError with the
 library's explanation of the refusal and its error value. The amounts that
-the module refuses itself, with the library's words: the same as the
-library gives for their texts."""
+the module refuses itself, for words() and for cheque_lines(), with the
+library's words: the same as the library gives for their texts."""
 from decimal import Decimal
 
 import pytest
@@ -96,6 +96,10 @@ def test_refused_by_the_module_in_the_librarys_words(amount, places, reason):
     # Without an error value: the library was not called.
     assert str(refusal.value).startswith("roriravedev refused the amount ")
     assert str(refusal.value).endswith(f" with {places} places: {reason}")
+    with pytest.raises(roriravedev.ChequeRefused) as refusal:
+        roriravedev.cheque_lines(amount, places)
+    assert (refusal.value.kind, refusal.value.explanation, refusal.value.error) == (
+        "amount", f"amount: {reason}", None)
 
 
 @pytest.mark.parametrize("amount, places, reason", OWN_REFUSALS, ids=repr)
@@ -104,6 +108,10 @@ def test_the_library_gives_the_same_reason_for_the_text(amount, places, reason):
         roriravedev.words(text_of(amount), places)
     assert str(refusal.value).endswith(
         f" with {places} places: {reason} (error {roriravedev.ERROR_INVALID})")
+    with pytest.raises(roriravedev.ChequeRefused) as refusal:
+        roriravedev.cheque_lines(text_of(amount), places)
+    assert (refusal.value.kind, refusal.value.explanation, refusal.value.error) == (
+        "amount", f"amount: {reason}", roriravedev.ERROR_INVALID)
 
 
 def test_a_nul_is_refused_before_the_library_reads_up_to_it():
