@@ -39,8 +39,9 @@ file by its full path, so Windows' search for DLLs plays no part.
 
 As a script (python -m roriravedev, once the wheel is installed) it prints
 each amount of its command line in words, with two decimal places: the
-text as it is, or, after --double, the float that it reads; --version
-prints the loaded library's version, and --help its usage (USAGE below).
+text as it is, or, after --double, the float that it reads; after --style
+STYLE, the amount's cheque lines in that style; --version prints the
+loaded library's version, and --help its usage (USAGE below).
 It exits with status 0 when every amount was spelled, 2 for bad input (no
 amount, an unknown option, or an amount that is refused, which ends it)
 and 1 when the library could not allocate a sentence. From the folder of the unpacked package:
@@ -570,15 +571,20 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
     return lines
 
 
-USAGE = """usage: python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...
+USAGE = """usage: python -m roriravedev [--double | --style STYLE] [--version] [--help] [--]
+       AMOUNT...
 Prints each AMOUNT in words, cheque style, with 2 decimal places: the text as
 it is, through TranslateDecimalToWordsUnicode.
-  --double   read each AMOUNT as a float and pass that, through
-             TranslateNumberToWordsUnicode
-  --version  print the loaded library's version and exit
-  --help     print this and exit
-  --         end of options: what follows is AMOUNT...
-An amount that is not a number, or that the library refuses, ends the run.
+  --double       read each AMOUNT as a float and pass that, through
+                 TranslateNumberToWordsUnicode
+  --style STYLE  print the cheque's lines of each AMOUNT in STYLE (the
+                 header's "key=value;...", as cheque_lines() takes it), one
+                 output line each, through TranslateDecimalToChequeLinesUnicode
+  --version      print the loaded library's version and exit
+  --help         print this and exit
+  --             end of options: what follows is AMOUNT...
+An amount that is not a number, or that the library refuses (or whose lines
+it refuses), ends the run.
 Exit status: 0 all spelled, 1 the library could not allocate a sentence,
 2 bad input."""
 
@@ -586,10 +592,15 @@ Exit status: 0 all spelled, 1 the library could not allocate a sentence,
 ALL_SPELLED, NO_SENTENCE, BAD_INPUT = 0, 1, 2
 
 
+def _bad_input(problem):
+    print(f"roriravedev: {problem}\n{USAGE}", file=sys.stderr)
+    return BAD_INPUT
+
+
 def _main(arguments):
     """The script: the exit status. Options start with "--" and come
     first, so that "-5" is an amount; "--" ends them."""
-    as_double = False
+    as_double, style = False, None
     while arguments and arguments[0].startswith("--"):
         option, arguments = arguments[0], arguments[1:]
         if option == "--":
@@ -600,13 +611,18 @@ def _main(arguments):
         if option == "--version":
             print(library_version())
             return ALL_SPELLED
-        if option != "--double":
-            print(f"roriravedev: unknown option {option}\n{USAGE}", file=sys.stderr)
-            return BAD_INPUT
-        as_double = True
+        if option == "--double":
+            as_double = True
+        elif option == "--style":
+            if not arguments:
+                return _bad_input("--style needs a STYLE")
+            style, arguments = arguments[0], arguments[1:]
+        else:
+            return _bad_input(f"unknown option {option}")
+    if as_double and style is not None:
+        return _bad_input("--double and --style do not go together")
     if not arguments:
-        print(f"roriravedev: no amount\n{USAGE}", file=sys.stderr)
-        return BAD_INPUT
+        return _bad_input("no amount")
     for argument in arguments:
         try:
             amount = float(argument) if as_double else argument
@@ -614,7 +630,7 @@ def _main(arguments):
             print(f"roriravedev: not a number: {argument}", file=sys.stderr)
             return BAD_INPUT
         try:
-            print(words(amount))
+            print(words(amount) if style is None else "\n".join(cheque_lines(amount, 2, style)))
         except ValueError as refused:
             print(refused, file=sys.stderr)
             return BAD_INPUT
