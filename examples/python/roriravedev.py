@@ -361,7 +361,7 @@ def _refused(amount, places, reason):
                       f"{reason}")
 
 
-def _an_int(places):
+def _places_are_an_int(places):
     """places, which must be an int (not a bool)."""
     if isinstance(places, bool) or not isinstance(places, int):
         raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
@@ -413,7 +413,7 @@ def words(amount, places=2):
     read. MemoryError only when the library could not allocate the
     sentence.
     """
-    _an_int(places)
+    _places_are_an_int(places)
     if isinstance(amount, float):
         if not math.isfinite(amount):
             raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
@@ -465,7 +465,7 @@ STYLE_KEYWORDS = {
     "case": "a str", "unit": "a str or a (singular, plural) pair of str",
     "minor": "a str or a (singular, plural) pair of str", "prefix": "a str",
     "fraction": "a str", "zero": "a str", "only": "True or False",
-    "width": "an int or a sequence of ints", "fill": "a str",
+    "width": "a str, an int or a sequence of ints", "fill": "a str",
 }
 
 
@@ -517,12 +517,12 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
     amount is refused by the library). places: an int from 0 to 10.
     style: the header's ("The cheque line"): "key=value" items and the
     bare key "only", separated by ";"; "" or None for the default style,
-    whose one line is words()' sentence. Each keyword argument adds one
-    item, after the style's, as written: case, prefix, fraction, zero and
-    fill a str ("case=first"), unit and minor a str or a (singular,
-    plural) pair ("unit=dollar/dollars"), width an int or a sequence of
-    ints ("width=30,40"), only=True the item "only". The library reads
-    them all, and refuses a key given twice.
+    whose one line is words()' sentence. Each keyword argument but None
+    adds one item, after the style's, as written: a str after the key and
+    "=" ("case=first"), a (singular, plural) pair of unit or minor joined
+    by "/" ("unit=dollar/dollars"), an int or a sequence of ints of width
+    by "," ("width=30,40"); only=True the bare key "only". The library
+    reads them all, and refuses a key given twice.
 
         cheque_lines("1234.56", unit=("dollar", "dollars"), fraction="slash",
                      case="first", width=(30, 40), fill="*")
@@ -542,7 +542,7 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
     value of another type; ValueError for places out of range;
     MemoryError only when the library could not allocate the lines.
     """
-    _an_int(places)
+    _places_are_an_int(places)
     if isinstance(amount, float):
         raise TypeError("roriravedev: a cheque's line is spelled from its figures, not from a "
                         "binary float: pass the Decimal or the str of the figures that you print")
@@ -565,10 +565,10 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
         if kind is None:
             raise MemoryError(f"roriravedev could not allocate the cheque's lines (error {error})")
         raise _cheque_refused(amount, places, kind, _explanation(kind, *arguments), error)
-    lines = _sentence(block).split("\r\n")
     if nul:
+        _memory.GlobalFree(block)
         raise _cheque_refused(amount, places, "style", "style: it holds a NUL")
-    return lines
+    return _sentence(block).split("\r\n")
 
 
 USAGE = """usage: python -m roriravedev [--double | --style STYLE] [--version] [--help] [--]
