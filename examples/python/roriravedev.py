@@ -5,16 +5,26 @@ r"""roriravedev from Python (ctypes): words(Decimal("1234.56")) is
     import roriravedev
     roriravedev.words(Decimal("1234.56"))
 
-words(amount, places=2) is the one function; library_version() gives the
-loaded library's version, and __version__ the wheel's (a loose copy's is
-the library's).
+words(amount, places=2) gives the sentence; cheque_lines(amount, places=2,
+style="") the lines of a cheque's legal amount, in the header's style
+(currency words, case, "only", the field's widths and fill), or in keyword
+arguments that make its items:
+
+    roriravedev.cheque_lines(Decimal("1234.56"), unit=("dollar", "dollars"),
+                             fraction="slash", case="first")
+    -> ['One thousand two hundred thirty-four and 56/100 dollars']
+
+library_version() gives the loaded library's version, and __version__ the
+wheel's (a loose copy's is the library's).
 
 Spell the figures that you print: pass a Decimal, an int or a str, whose
 words the library reads from its own digits, exactly. A float is a binary
 value, spelled by the library's own rounding: words(1.005) is
-"one and xx / 100". An amount with digits other than 0 past the places is
-refused (ValueError): round it first, by your own rule, as you round the
-figures that you print (Decimal.quantize).
+"one and xx / 100", and cheque_lines() takes none. An amount with digits
+other than 0 past the places is refused, with the library's explanation
+(ValueError; for cheque_lines() its ChequeRefused, which tells the kind,
+"amount", "style" or "fit"): round it first, by your own rule, as you round
+the figures that you print (Decimal.quantize).
 
 This file is the package roriravedev of the wheels
 (pip install roriravedev-<version>-<tag>.whl), which hold the library
@@ -29,8 +39,9 @@ file by its full path, so Windows' search for DLLs plays no part.
 
 As a script (python -m roriravedev, once the wheel is installed) it prints
 each amount of its command line in words, with two decimal places: the
-text as it is, or, after --double, the float that it reads; --version
-prints the loaded library's version, and --help its usage (USAGE below).
+text as it is, or, after --double, the float that it reads; after --style
+STYLE, the amount's cheque lines in that style; --version prints the
+loaded library's version, and --help its usage (USAGE below).
 It exits with status 0 when every amount was spelled, 2 for bad input (no
 amount, an unknown option, or an amount that is refused, which ends it)
 and 1 when the library could not allocate a sentence. From the folder of the unpacked package:
@@ -50,11 +61,18 @@ from decimal import Decimal
 LIBRARY_VARIABLE = "RORIRAVEDEV_LIBRARY"
 WINDOWS = sys.platform == "win32"
 LIBRARY_FILE = "roriravedev.dll" if WINDOWS else "libroriravedev.so.1"
-# The error value of a decimal export that refused the amount, in the
-# thread's last error on Windows (ERROR_INVALID_PARAMETER), in errno on
-# Linux; with no block, any other is that of no memory
-# (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
+# The error value of a decimal or cheque-line export that refused the
+# amount or the places, in the thread's last error on Windows
+# (ERROR_INVALID_PARAMETER), in errno on Linux; of a cheque-line export
+# that refused the style (ERROR_INVALID_DATA, EBADMSG) or found that the
+# words do not fit the field (ERROR_INSUFFICIENT_BUFFER, ERANGE). With no
+# block, any other is that of no memory (ERROR_NOT_ENOUGH_MEMORY, ENOMEM).
 ERROR_INVALID = 87 if WINDOWS else errno.EINVAL
+ERROR_STYLE = 13 if WINDOWS else errno.EBADMSG
+ERROR_NO_FIT = 122 if WINDOWS else errno.ERANGE
+# What each error value of a refusal refuses: a ChequeRefused's kind, with
+# which the library's explanation starts ("amount: ...").
+REFUSAL_KINDS = {ERROR_INVALID: "amount", ERROR_STYLE: "style", ERROR_NO_FIT: "fit"}
 # The places that each export takes: the decimal exports refuse more than
 # MAX_DECIMAL_PLACES, the header's RORIRAVEDEV_MAX_PLACES; the double exports
 # read a 32-bit unsigned count (above MAX_DECIMAL_PLACES acts as it).
@@ -166,6 +184,12 @@ LIBRARY_CALLS = [
     ("TranslateDecimalToWordsUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_uint32),
      ctypes.c_void_p),
     ("RoriravedevVersion", (), ctypes.c_char_p),
+    # The amount and the style as UTF-16LE bytes too; a null style (None)
+    # is the default one, and explains the decimal exports' refusals.
+    ("TranslateDecimalToChequeLinesUnicode",
+     (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char_p), ctypes.c_void_p),
+    ("ExplainChequeLinesUnicode", (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char_p),
+     ctypes.c_void_p),
 ]
 MEMORY_CALLS = [
     ("GlobalLock", (ctypes.c_void_p,), ctypes.c_void_p),
@@ -183,7 +207,7 @@ def _bind(library, memory):
                 call = getattr(module, name)
             except AttributeError:
                 raise OSError(f"roriravedev: {library._name} has no {name}: "
-                              "this module needs roriravedev 1.1 or later") from None
+                              "this module needs roriravedev 1.2 or later") from None
             call.argtypes, call.restype = argtypes, restype
 
 
@@ -239,79 +263,115 @@ def _sentence(block):
     return text[: len(text) // 2 * 2].decode("utf-16-le").split("\0", 1)[0]
 
 
-def _refusal(text, places):
-    """Why the decimal exports refuse text with places, by their rules; None
-    when they take it."""
-    body = text[1:] if text[:1] in ("+", "-") else text
-    for unit in body:
-        if unit in "+-":
-            return "a sign may stand only in front, once"
-        if unit not in "0123456789.":
-            return (f"{unit!r} is no part of an amount, which is an optional sign, "
-                    "the digits 0 to 9 and at most one point")
-    whole, _, fraction = body.partition(".")
-    if "." in fraction:
-        return "it holds more than one point"
-    if not whole + fraction:
-        return "it holds no digit"
-    digits = len(whole.lstrip("0"))
-    if digits > MAX_WHOLE_DIGITS:
-        return (f"it has {digits} digits before the point, leading zeros not counted; "
-                f"at most {MAX_WHOLE_DIGITS}")
-    if fraction[places:].strip("0"):
-        return _past_places(places)
-    return None
+def _utf16(text):
+    """text as UTF-16LE bytes that end in a terminator; a lone surrogate
+    goes as it is, and the library refuses it."""
+    return text.encode("utf-16-le", "surrogatepass") + b"\0\0"
 
 
-def _past_places(places):
-    return (f"it has digits other than 0 past {places} decimal places: round it first, "
-            "by your own rule (Decimal.quantize)")
+def _explanation(kind, amount, places, style):
+    """The library's explanation (ExplainChequeLinesUnicode, of the same
+    UTF-16LE arguments as the call that it refused with kind's error
+    value), which starts with kind and ": "; where it gives none that does,
+    this module's text of kind that says so."""
+    block = _library.ExplainChequeLinesUnicode(amount, places, style)
+    if not block:
+        return f"{kind}: the library could not allocate its explanation"
+    return _explained(kind, _sentence(block))
 
 
-def _refused(amount, places, reason):
-    """The ValueError of amount (a text, or a Decimal) refused with places;
-    a long one is shown by its start."""
-    text = str(amount)
-    shown = repr(text if len(text) <= 60 else text[:40] + "...")
-    if isinstance(amount, Decimal):
-        shown = f"Decimal({shown})"
-    return ValueError(f"roriravedev refused the amount {shown} with {places} places: {reason}")
+def _explained(kind, explanation):
+    """The explanation of a refusal of kind: the library's, when it tells
+    that kind."""
+    if explanation.startswith(kind + ": "):
+        return explanation
+    if not explanation:
+        return f"{kind}: refused, and the library gives no explanation"
+    return f"{kind}: refused, though the library explains {explanation!r}"
 
 
-def _too_long(shown):
-    return ValueError(f"roriravedev refused the amount {shown}: it has more than "
-                      f"{MAX_WHOLE_DIGITS} digits before the point")
+# The amount's faults that the module tells itself, in the library's
+# words (its explanations' after "amount: ").
+TOO_MANY_DIGITS = f"more than {MAX_WHOLE_DIGITS} digits"
+NOT_AN_AMOUNT = "not an amount"
+
+
+def _counted(count, thing):
+    """"1 place", "2 places", as the library's explanations count."""
+    return f"{count} {thing}" if count == 1 else f"{count} {thing}s"
 
 
 def _amount_text(amount, places):
-    """The decimal exports' text of a Decimal, an int or a str, for places
-    from 0 to 10: a Decimal in fixed point, decided from its digits and
-    exponent, since str(Decimal) can give "1E+3", which the library
-    refuses, and format(amount, "f") would write out all the zeros of a
-    huge exponent; an int as its digits; a str as it is."""
+    """(the text, None) that the decimal and cheque-line exports take for a
+    Decimal, an int or a str, with places from 0 to 10; or (None, the
+    fault) for an amount that the module refuses itself, as the library
+    words it. A Decimal goes in fixed point without its trailing zeros,
+    decided from its digits and exponent before any text is written: its
+    str() can give "1E+3", which the library refuses, and format(amount,
+    "f") would write out all the zeros of a huge exponent. An int goes as
+    its digits, a str as it is, but for a NUL, up to which the library
+    would read."""
     if isinstance(amount, Decimal):
         if not amount.is_finite():
-            raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
+            return None, NOT_AN_AMOUNT
         if amount.is_zero():
-            return "-0" if amount.is_signed() else "0"
+            return ("-0" if amount.is_signed() else "0"), None
         if amount.adjusted() >= MAX_WHOLE_DIGITS:
-            raise _too_long(amount)
+            return None, TOO_MANY_DIGITS
         sign, digits, exponent = amount.as_tuple()
-        # Trailing zeros dropped: at most 39 whole digits remain, and a
-        # digit past the places is one other than 0.
-        kept = len(digits)
-        while digits[kept - 1] == 0:
-            kept -= 1
-        exponent += len(digits) - kept
+        # The digits as bytes, which strip their zeros at C speed. Without
+        # the trailing zeros at most 39 whole digits remain, and the last
+        # digit is not 0.
+        figures = bytes(digits).rstrip(b"\0")
+        exponent += len(digits) - len(figures)
         if exponent < -places:
-            raise _refused(amount, places, _past_places(places))
-        return format(Decimal((sign, digits[:kept], exponent)), "f")
+            # The library stops at the first digit other than 0 past the
+            # places, and tells its place after the point.
+            start = max(0, len(figures) + exponent + places)
+            past = figures[start:]
+            place = start + len(past) - len(past.lstrip(b"\0")) + 1 - len(figures) - exponent
+            return None, f"{_counted(place, 'decimal')} for {_counted(places, 'place')}"
+        return format(Decimal((sign, digits[:len(figures)], exponent)), "f"), None
     if isinstance(amount, int):
         # Refused before str(), which refuses the longest ints itself.
         if abs(amount) >= 10**MAX_WHOLE_DIGITS:
-            raise _too_long(f"(an int of {amount.bit_length()} bits)")
+            return None, TOO_MANY_DIGITS
+        return str(int(amount)), None
+    if "\0" in amount:
+        return None, f"{NOT_AN_AMOUNT} (it holds a NUL)"
+    return amount, None
+
+
+def _shown(amount):
+    """The amount as a refusal shows it: a str by its repr, a Decimal as
+    Decimal('...'), a long one by its start; an int by its digits, or past
+    39 digits by its size (str() refuses the longest)."""
+    if isinstance(amount, int):
+        if abs(amount) >= 10**MAX_WHOLE_DIGITS:
+            return f"(an int of {amount.bit_length()} bits)"
         return str(int(amount))
-    return amount
+    text = str(amount)
+    shown = repr(text if len(text) <= 60 else text[:40] + "...")
+    return f"Decimal({shown})" if isinstance(amount, Decimal) else shown
+
+
+def _refused(amount, places, reason):
+    """words()' ValueError of amount refused with places."""
+    return ValueError(f"roriravedev refused the amount {_shown(amount)} with {places} places: "
+                      f"{reason}")
+
+
+def _places_are_an_int(places):
+    """places, which must be an int (not a bool)."""
+    if isinstance(places, bool) or not isinstance(places, int):
+        raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
+
+
+def _an_amount(amount, types):
+    """amount, which must be a Decimal, an int or a str (not a bool); types
+    names what the function takes."""
+    if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
+        raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: pass {types}")
 
 
 def _within(places, most):
@@ -341,51 +401,190 @@ def words(amount, places=2):
     (above 10 acts as 10).
 
     Raises TypeError for an amount of another type (bool included) or
-    places that is not an int (or is a bool); ValueError for a NaN or an
-    infinity, for places out of range, for an int or a Decimal of more
-    than 39 digits before the point, for a Decimal with digits other than
-    0 past the places (both told at once from a Decimal's digits and
-    exponent, however large its exponent), and for a text that the library
-    refuses, each with the reason (the library's refusal with its error
-    value); MemoryError only when the library could not allocate the
+    places that is not an int (or is a bool); ValueError for a float NaN
+    or infinity, for places out of range, and for an amount that the
+    library refuses, with the library's explanation ("3 decimals for 2
+    places", "not an amount", "more than 39 digits") and its error value.
+    The module tells an int's or a Decimal's faults itself, in the same
+    words and without an error value: more than 39 digits before the
+    point, digits other than 0 past the places (both at once from a
+    Decimal's digits and exponent, however large its exponent), a Decimal
+    NaN or infinity; and a str with a NUL, up to which the library would
+    read. MemoryError only when the library could not allocate the
     sentence.
     """
-    if isinstance(places, bool) or not isinstance(places, int):
-        raise TypeError(f"roriravedev: places must be an int, not {type(places).__name__}")
+    _places_are_an_int(places)
     if isinstance(amount, float):
         if not math.isfinite(amount):
             raise ValueError(f"roriravedev: no cheque carries the amount {amount}")
         return _sentence(_library.TranslateNumberToWordsUnicode(
             amount, _within(places, MAX_DOUBLE_PLACES), 0))
-    if isinstance(amount, bool) or not isinstance(amount, (Decimal, int, str)):
-        raise TypeError(f"roriravedev: a {type(amount).__name__} is not an amount: "
-                        "pass a Decimal, an int, a str or a float")
-    text = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
-    if "\0" in text:
-        # The library would read up to the NUL and spell what came before.
-        raise _refused(text, places, "it holds a NUL")
+    _an_amount(amount, "a Decimal, an int, a str or a float")
+    text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
+    if fault:
+        raise _refused(amount, places, fault)
+    encoded = _utf16(text)
     _clear_library_error()
-    # A lone surrogate goes as it is, and is refused.
-    block = _library.TranslateDecimalToWordsUnicode(
-        text.encode("utf-16-le", "surrogatepass") + b"\0\0", places, 0)
+    block = _library.TranslateDecimalToWordsUnicode(encoded, places, 0)
     if not block:
         error = _library_error()
         if error == ERROR_INVALID:
-            reason = _refusal(text, places) or "for a reason that this module does not know"
-            raise _refused(text, places, f"{reason} (error {error})")
+            # The explanation of the null style is the decimal exports'.
+            reason = _explanation("amount", encoded, places, None)[len("amount: "):]
+            raise _refused(amount, places, f"{reason} (error {error})")
         raise MemoryError(f"roriravedev could not allocate the sentence (error {error})")
     return _sentence(block)
 
 
-USAGE = """usage: python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...
+class ChequeRefused(ValueError):
+    """cheque_lines()' refusal of its arguments. kind: "amount" (the
+    amount or the places), "style" or "fit", as the error value of the
+    refused call says; explanation: the library's, which starts with the
+    kind and ": " ('fit: "seventy-seven" is longer than line 1 (12
+    characters)'); error: that error value, or None where the module
+    refused the amount before the call, in the library's words."""
+
+    def __init__(self, message, kind, explanation, error=None):
+        super().__init__(message)
+        self.kind, self.explanation, self.error = kind, explanation, error
+
+    def __reduce__(self):
+        return type(self), (self.args[0], self.kind, self.explanation, self.error)
+
+
+def _cheque_refused(amount, places, kind, explanation, error=None):
+    """The ChequeRefused of amount with places."""
+    shown = f"roriravedev refused the cheque lines of {_shown(amount)} with {places} places"
+    message = f"{shown}: {explanation}" + ("" if error is None else f" (error {error})")
+    return ChequeRefused(message, kind, explanation, error)
+
+
+# What each of cheque_lines()' keyword arguments takes, in the order of the
+# header's keys, which are their names.
+STYLE_KEYWORDS = {
+    "case": "a str", "unit": "a str or a (singular, plural) pair of str",
+    "minor": "a str or a (singular, plural) pair of str", "prefix": "a str",
+    "fraction": "a str", "zero": "a str", "only": "True or False",
+    "width": "a str, an int or a sequence of ints", "fill": "a str",
+}
+
+
+def _style_item(key, value):
+    """The style's item of a keyword argument, as written: a str after
+    "key=", a pair of forms joined by "/", widths by ","; only=True the
+    bare key. None for no item (None, or only=False)."""
+    if value is None:
+        return None
+    if key == "only":
+        if isinstance(value, bool):
+            return key if value else None
+    elif isinstance(value, str):
+        return f"{key}={value}"
+    elif key == "width" and isinstance(value, int) and not isinstance(value, bool):
+        return f"{key}={int(value)}"
+    elif isinstance(value, (tuple, list)):
+        if key == "width" and all(isinstance(n, int) and not isinstance(n, bool) for n in value):
+            return f"{key}={','.join(str(int(n)) for n in value)}"
+        if key in ("unit", "minor") and all(isinstance(form, str) for form in value):
+            return f"{key}={'/'.join(value)}"
+    raise TypeError(f"roriravedev: {key} takes {STYLE_KEYWORDS[key]}, not {value!r}")
+
+
+def _style_text(style, keywords):
+    """The style, "" for a null one, with the items of the keyword
+    arguments after its own."""
+    if style is None:
+        style = ""
+    if not isinstance(style, str):
+        raise TypeError(f"roriravedev: the style must be a str, not {type(style).__name__}")
+    items = [style] if style else []
+    for key in STYLE_KEYWORDS:
+        item = _style_item(key, keywords[key])
+        if item is not None:
+            items.append(item)
+    return ";".join(items)
+
+
+def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None, prefix=None,
+                 fraction=None, zero=None, only=False, width=None, fill=None):
+    """The legal-amount line of a cheque: the list of its lines (one for
+    each of the field's widths, one without "width"), amount with places
+    decimal places in the words, case and lines of the style, through
+    TranslateDecimalToChequeLinesUnicode.
+
+    amount: a Decimal, an int or a str, passed as words() passes it; no
+    float, since a cheque's line is spelled from its figures (a negative
+    amount is refused by the library). places: an int from 0 to 10.
+    style: the header's ("The cheque line"): "key=value" items and the
+    bare key "only", separated by ";"; "" or None for the default style,
+    whose one line is words()' sentence. Each keyword argument but None
+    adds one item, after the style's, as written: a str after the key and
+    "=" ("case=first"), a (singular, plural) pair of unit or minor joined
+    by "/" ("unit=dollar/dollars"), an int or a sequence of ints of width
+    by "," ("width=30,40"); only=True the bare key "only". The library
+    reads them all, and refuses a key given twice.
+
+        cheque_lines("1234.56", unit=("dollar", "dollars"), fraction="slash",
+                     case="first", width=(30, 40), fill="*")
+        -> ['One thousand two hundred******',
+            'thirty-four and 56/100 dollars**********']
+
+    Raises ChequeRefused (a ValueError) when the library refuses the
+    call or would: its kind is "amount", "style" or "fit", its
+    explanation the library's ('style: "fill" needs "width"'). The module
+    tells an int's or a Decimal's faults itself, as words() does and in
+    the library's words ("amount: 3 decimals for 2 places", "amount: more
+    than 39 digits", "amount: not an amount"), and a NUL, up to which the
+    library would read: in the amount ("amount: not an amount (it holds a
+    NUL)"), or in the style ("style: it holds a NUL") once the library
+    has taken the amount. TypeError for a float, a bool or another type of
+    amount, for places that is not an int and for a style or a keyword's
+    value of another type; ValueError for places out of range;
+    MemoryError only when the library could not allocate the lines.
+    """
+    _places_are_an_int(places)
+    if isinstance(amount, float):
+        raise TypeError("roriravedev: a cheque's line is spelled from its figures, not from a "
+                        "binary float: pass the Decimal or the str of the figures that you print")
+    _an_amount(amount, "a Decimal, an int or a str")
+    style = _style_text(style, {"case": case, "unit": unit, "minor": minor, "prefix": prefix,
+                                "fraction": fraction, "zero": zero, "only": only,
+                                "width": width, "fill": fill})
+    text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
+    if fault:
+        raise _cheque_refused(amount, places, "amount", f"amount: {fault}")
+    # The library would read the style up to a NUL: the call is made with
+    # the null style then, so that the amount's faults still come first.
+    nul = "\0" in style
+    arguments = (_utf16(text), places, None if nul else _utf16(style))
+    _clear_library_error()
+    block = _library.TranslateDecimalToChequeLinesUnicode(*arguments)
+    if not block:
+        error = _library_error()
+        kind = REFUSAL_KINDS.get(error)
+        if kind is None:
+            raise MemoryError(f"roriravedev could not allocate the cheque's lines (error {error})")
+        raise _cheque_refused(amount, places, kind, _explanation(kind, *arguments), error)
+    if nul:
+        _memory.GlobalFree(block)
+        raise _cheque_refused(amount, places, "style", "style: it holds a NUL")
+    return _sentence(block).split("\r\n")
+
+
+USAGE = """usage: python -m roriravedev [--double | --style STYLE] [--version] [--help] [--]
+       AMOUNT...
 Prints each AMOUNT in words, cheque style, with 2 decimal places: the text as
 it is, through TranslateDecimalToWordsUnicode.
-  --double   read each AMOUNT as a float and pass that, through
-             TranslateNumberToWordsUnicode
-  --version  print the loaded library's version and exit
-  --help     print this and exit
-  --         end of options: what follows is AMOUNT...
-An amount that is not a number, or that the library refuses, ends the run.
+  --double       read each AMOUNT as a float and pass that, through
+                 TranslateNumberToWordsUnicode
+  --style STYLE  print the cheque's lines of each AMOUNT in STYLE (the
+                 header's "key=value;...", as cheque_lines() takes it), one
+                 output line each, through TranslateDecimalToChequeLinesUnicode
+  --version      print the loaded library's version and exit
+  --help         print this and exit
+  --             end of options: what follows is AMOUNT...
+An amount that is not a number, or that the library refuses (or whose lines
+it refuses), ends the run.
 Exit status: 0 all spelled, 1 the library could not allocate a sentence,
 2 bad input."""
 
@@ -393,10 +592,15 @@ Exit status: 0 all spelled, 1 the library could not allocate a sentence,
 ALL_SPELLED, NO_SENTENCE, BAD_INPUT = 0, 1, 2
 
 
+def _bad_input(problem):
+    print(f"roriravedev: {problem}\n{USAGE}", file=sys.stderr)
+    return BAD_INPUT
+
+
 def _main(arguments):
     """The script: the exit status. Options start with "--" and come
     first, so that "-5" is an amount; "--" ends them."""
-    as_double = False
+    as_double, style = False, None
     while arguments and arguments[0].startswith("--"):
         option, arguments = arguments[0], arguments[1:]
         if option == "--":
@@ -407,13 +611,18 @@ def _main(arguments):
         if option == "--version":
             print(library_version())
             return ALL_SPELLED
-        if option != "--double":
-            print(f"roriravedev: unknown option {option}\n{USAGE}", file=sys.stderr)
-            return BAD_INPUT
-        as_double = True
+        if option == "--double":
+            as_double = True
+        elif option == "--style":
+            if not arguments:
+                return _bad_input("--style needs a STYLE")
+            style, arguments = arguments[0], arguments[1:]
+        else:
+            return _bad_input(f"unknown option {option}")
+    if as_double and style is not None:
+        return _bad_input("--double and --style do not go together")
     if not arguments:
-        print(f"roriravedev: no amount\n{USAGE}", file=sys.stderr)
-        return BAD_INPUT
+        return _bad_input("no amount")
     for argument in arguments:
         try:
             amount = float(argument) if as_double else argument
@@ -421,7 +630,7 @@ def _main(arguments):
             print(f"roriravedev: not a number: {argument}", file=sys.stderr)
             return BAD_INPUT
         try:
-            print(words(amount))
+            print(words(amount) if style is None else "\n".join(cheque_lines(amount, 2, style)))
         except ValueError as refused:
             print(refused, file=sys.stderr)
             return BAD_INPUT

@@ -904,7 +904,7 @@ def python_values(module_path, environment):
             except ValueError as refused:
                 # The module refuses a Decimal of more decimals than the
                 # places itself, before the library.
-                got = REFUSED if "past 2 decimal places" in str(refused) else str(refused)
+                got = REFUSED if "decimals for 2 places" in str(refused) else str(refused)
             if got != exact_path:
                 problems.append(f"words({value!r}): {got!r}, not {exact_path!r}")
     for value, refusal in (("5\x005", ValueError), (1j, TypeError)):

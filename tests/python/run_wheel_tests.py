@@ -11,13 +11,14 @@ Python that made the wheel (Debian's).
 
 run_wheel_tests.py --wheel WHEEL --tests DIR --work DIR --version X.Y.Z
     --stand-in LIBRARY --stand-in-version V --amounts host_amounts.txt
-    --readme README
+    --header roriravedev.h --readme README
 
 The tests are given, in the environment: RORIRAVEDEV_TEST_VERSION (the
 wheel's version), RORIRAVEDEV_TEST_STAND_IN (a library without memory) and
 RORIRAVEDEV_TEST_STAND_IN_VERSION (its version), RORIRAVEDEV_TEST_AMOUNTS
-(the examples' table of amounts and sentences); nothing of RORIRAVEDEV_LIBRARY,
-LD_LIBRARY_PATH or PYTHONPATH.
+(the examples' table of amounts and sentences), RORIRAVEDEV_TEST_HEADER (the
+public header, whose table of the cheque line's examples they run); nothing
+of RORIRAVEDEV_LIBRARY, LD_LIBRARY_PATH or PYTHONPATH.
 """
 import argparse
 import os
@@ -82,7 +83,7 @@ def quick_start(args, environment):
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--wheel", "--tests", "--work", "--version", "--stand-in",
-                   "--stand-in-version", "--amounts", "--readme"):
+                   "--stand-in-version", "--amounts", "--header", "--readme"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
@@ -117,7 +118,8 @@ def main():
     environment.update(RORIRAVEDEV_TEST_VERSION=args.version,
                        RORIRAVEDEV_TEST_STAND_IN=os.path.abspath(args.stand_in),
                        RORIRAVEDEV_TEST_STAND_IN_VERSION=args.stand_in_version,
-                       RORIRAVEDEV_TEST_AMOUNTS=os.path.abspath(args.amounts))
+                       RORIRAVEDEV_TEST_AMOUNTS=os.path.abspath(args.amounts),
+                       RORIRAVEDEV_TEST_HEADER=os.path.abspath(args.header))
     # -P and pytest's importlib mode put neither the working folder nor the
     # tests' folder on the path: `import roriravedev` finds the installed
     # package alone. No cache is written into the source tree.

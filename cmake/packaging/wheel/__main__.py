@@ -1,6 +1,6 @@
-"""python -m roriravedev [--double] [--version] [--help] [--] AMOUNT...:
-the module's script, which prints each amount in words (--help gives its
-usage and exit statuses)."""
+"""python -m roriravedev [--double | --style STYLE] [--version] [--help] [--]
+AMOUNT...: the module's script, which prints each amount in words, or its
+cheque lines in STYLE (--help gives its usage and exit statuses)."""
 import sys
 
 from . import _main

@@ -1,8 +1,10 @@
 """What the tests of the installed package share: the facts of the build
-that run_wheel_tests.py gives them, the examples' table of amounts, and
-other copies of the module, loaded with other libraries."""
+that run_wheel_tests.py gives them, the examples' table of amounts, the
+header's table of the cheque line's examples, and other copies of the
+module, loaded with other libraries."""
 import importlib.util
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -22,10 +24,39 @@ def amount_rows():
     return rows
 
 
+def cheque_rows():
+    """The rows of the header's table of examples ("The cheque line"):
+    (amount, places, style, the lines or (the refusal's kind, its
+    explanation)). In the header's comment a row starts at the fifth
+    column with the amount, the places and the style, which goes on at
+    the 23rd; each line of its outcome stands at the seventh."""
+    with open(os.environ["RORIRAVEDEV_TEST_HEADER"], encoding="utf-8") as file:
+        comment = file.read().split("/*", 1)[1].split("*/", 1)[0]
+    table = comment.split(" *     amount    places  style", 1)[1].splitlines()[1:]
+    rows = []
+    for line in table:
+        text = line[3:]
+        if re.match(r" {4}\S", text):
+            amount, places, style = text.split(maxsplit=2)
+            rows.append([amount, int(places), "" if style == "(empty)" else style, []])
+        elif re.match(r" {22}\S", text):
+            rows[-1][2] += text.strip()
+        elif re.match(r" {6}\S", text):
+            rows[-1][3].append(text[6:])
+    for row in rows:
+        refused = re.fullmatch(r"refused, ((amount|style|fit): .*)", row[3][0])
+        if refused:
+            row[3] = (refused.group(2), refused.group(1))
+    return [tuple(row) for row in rows]
+
+
 def pytest_generate_tests(metafunc):
     if "amount_row" in metafunc.fixturenames:
         rows = amount_rows()
         metafunc.parametrize("amount_row", rows, ids=[row[0] for row in rows])
+    if "cheque_row" in metafunc.fixturenames:
+        rows = cheque_rows()
+        metafunc.parametrize("cheque_row", rows, ids=[f"{row[0]} {row[2]}" for row in rows])
 
 
 @pytest.fixture

@@ -37,7 +37,7 @@ def test_the_examples_amounts_in_every_form(amount_row):
             with pytest.raises(ValueError) as refusal:
                 roriravedev.words(form)
             message = str(refusal.value)
-            assert "digits other than 0 past 2 decimal places" in message, message
+            assert "decimals for 2 places" in message, message
             # The library refuses a text, with its error value; the module
             # refuses a Decimal itself, with none.
             by_the_library = message.endswith(f"(error {roriravedev.ERROR_INVALID})")
@@ -129,20 +129,9 @@ def test_amounts_of_another_type(amount):
         roriravedev.words(amount)
 
 
-@pytest.mark.parametrize("amount", [float("nan"), float("inf"), float("-inf"), Decimal("NaN"),
-                                    Decimal("-sNaN"), Decimal("Infinity"), Decimal("-Infinity")],
-                         ids=repr)
+# A float NaN or infinity, which the double export would spell (a Decimal
+# one is refused in the library's words: test_refusals.py).
+@pytest.mark.parametrize("amount", [float("nan"), float("inf"), float("-inf")], ids=repr)
 def test_nan_and_infinity(amount):
-    with pytest.raises(ValueError, match="no cheque carries"):
-        roriravedev.words(amount)
-
-
-# Amounts of more than 39 whole digits, refused before they are written out
-# (str() of the longest ints, or format() of a huge exponent, would fail or
-# take all memory first).
-@pytest.mark.parametrize("amount", [10**39, -10**39, -10**5000, Decimal("1E+39"),
-                                    Decimal("-9.9E+999999999")],
-                         ids=["10**39", "-10**39", "-10**5000", "1E+39", "-9.9E+999999999"])
-def test_more_than_39_digits(amount):
-    with pytest.raises(ValueError, match="more than 39 digits before the point"):
+    with pytest.raises(ValueError, match=f"no cheque carries the amount {amount}$"):
         roriravedev.words(amount)

@@ -41,7 +41,7 @@ def test_the_variable_naming_nothing(module_with, tmp_path):
 
 def test_a_library_without_the_exports(module_with):
     with pytest.raises(OSError, match="has no TranslateNumberToWordsUnicode: this module "
-                                      "needs roriravedev 1.1 or later"):
+                                      "needs roriravedev 1.2 or later"):
         module_with(_ctypes.__file__)
 
 
@@ -137,6 +137,19 @@ SCRIPT_RUNS = [
     ([], 2, "", "no amount\nusage: python -m roriravedev"),
     (["--double"], 2, "", "no amount\nusage: python -m roriravedev"),
     (["--places", "2", "1"], 2, "", "unknown option --places\nusage: python -m roriravedev"),
+    # --style prints each amount's lines, one output line each; a refusal
+    # of the amount, the style or the fit ends the run.
+    (["--style", "unit=dollar/dollars;fraction=slash;case=first;width=30,40;fill=*", "1234.56",
+      "5"], 0, "One thousand two hundred******\nthirty-four and 56/100 dollars**********\n"
+               "Five and xx/100 dollars*******\n****************************************\n",
+     ""),
+    (["--style", "", "--", "-0"], 2, "", "'-0' with 2 places: amount: a cheque carries no "
+                                         "negative amount"),
+    (["--style", "fill=*", "5"], 2, "", 'style: "fill" needs "width"'),
+    (["--style", "width=12,12", "1", "77777.77"], 2, "one and\nxx / 100\n",
+     "fit: \"seventy-seven\" is longer than line 1 (12 characters)"),
+    (["--style"], 2, "", "--style needs a STYLE\nusage: python -m roriravedev"),
+    (["--double", "--style", "", "1"], 2, "", "--double and --style do not go together"),
 ]
 
 
@@ -154,15 +167,18 @@ def test_python_m_roriravedev_help(python):
     result = python(["-m", "roriravedev", "--help"])
     assert (result.returncode, result.stderr) == (0, "")
     assert result.stdout == roriravedev.USAGE + "\n"
-    assert result.stdout.startswith("usage: python -m roriravedev [--double] [--version] [--help]")
+    assert result.stdout.startswith("usage: python -m roriravedev [--double | --style STYLE] "
+                                    "[--version] [--help]")
     assert "Exit status: 0 all spelled, 1 the library could not allocate a sentence,\n2 bad input." \
         in result.stdout
 
 
-def test_python_m_roriravedev_without_memory(python, stand_in):
-    result = python(["-m", "roriravedev", "1234.56"], RORIRAVEDEV_LIBRARY=stand_in[0])
+@pytest.mark.parametrize("options, said", [([], "the sentence"),
+                                           (["--style", "width=30"], "the cheque's lines")])
+def test_python_m_roriravedev_without_memory(python, stand_in, options, said):
+    result = python(["-m", "roriravedev"] + options + ["1234.56"], RORIRAVEDEV_LIBRARY=stand_in[0])
     assert (result.returncode, result.stdout) == (1, ""), result.stderr
-    assert "could not allocate the sentence" in result.stderr
+    assert f"could not allocate {said}" in result.stderr
 
 
 def test_python_m_roriravedev_version(python, version):

@@ -1,114 +1,136 @@
-"""The texts that the decimal export refuses: ValueError with the reason
-that the module's own check of the same rules finds, and the library's
-error value; that check agrees with the library on every text. The
-Decimals that the module refuses itself, with the reason."""
-import random
-import re
+"""The texts that the decimal export refuses: ValueError with the
+library's explanation of the refusal and its error value. The amounts that
+the module refuses itself, for words() and for cheque_lines(), with the
+library's words: the same as the library gives for their texts."""
 from decimal import Decimal
 
 import pytest
 
 import roriravedev
 
-# (text, places, what the reason says).
+# (text, places, the library's reason).
 REFUSALS = [
-    ("1.505", 2, "digits other than 0 past 2 decimal places"),
-    ("0.00000000001", 10, "past 10 decimal places"),
-    ("1.5", 0, "past 0 decimal places"),
-    ("1e3", 2, "'e' is no part of an amount"),
-    (" 12", 2, "' ' is no part of an amount"),
-    ("12 ", 2, "' ' is no part of an amount"),
-    ("1,234.56", 2, "',' is no part of an amount"),
-    ("0x10", 2, "'x' is no part of an amount"),
-    ("inf", 2, "'i' is no part of an amount"),
-    ("nan", 2, "'n' is no part of an amount"),
-    ("\u0661\u0662", 2, "'\u0661' is no part of an amount"),
-    ("\uff11", 2, "'\uff11' is no part of an amount"),
-    ("1\ud800", 2, r"'\ud800' is no part of an amount"),
-    ("", 2, "it holds no digit"),
-    (".", 2, "it holds no digit"),
-    ("-", 2, "it holds no digit"),
-    ("+.", 2, "it holds no digit"),
-    ("1.2.3", 2, "more than one point"),
-    ("+-1", 2, "a sign may stand only in front, once"),
-    ("1-", 2, "a sign may stand only in front, once"),
-    ("9" * 40, 0, "it has 40 digits before the point"),
-    ("-00" + "1" * 41 + ".5", 2, "it has 41 digits before the point"),
+    ("1.505", 2, "3 decimals for 2 places"),
+    ("1.5050007", 2, "3 decimals for 2 places"),
+    ("1.0000007", 2, "7 decimals for 2 places"),
+    ("0.00000000001", 10, "11 decimals for 10 places"),
+    ("1.5", 0, "1 decimal for 0 places"),
+    ("-0.15", 1, "2 decimals for 1 place"),
+    ("1e3", 2, "not an amount"),
+    (" 12", 2, "not an amount"),
+    ("12 ", 2, "not an amount"),
+    ("1,234.56", 2, "not an amount"),
+    ("0x10", 2, "not an amount"),
+    ("inf", 2, "not an amount"),
+    ("nan", 2, "not an amount"),
+    ("\u0661\u0662", 2, "not an amount"),
+    ("\uff11", 2, "not an amount"),
+    ("1\ud800", 2, "not an amount"),
+    ("", 2, "not an amount"),
+    (".", 2, "not an amount"),
+    ("-", 2, "not an amount"),
+    ("+.", 2, "not an amount"),
+    ("1.2.3", 2, "not an amount"),
+    ("+-1", 2, "not an amount"),
+    ("1-", 2, "not an amount"),
+    ("9" * 40, 0, "more than 39 digits"),
+    ("-00" + "1" * 41 + ".5", 2, "more than 39 digits"),
 ]
 
 
 @pytest.mark.parametrize("text, places, reason", REFUSALS, ids=repr)
-def test_refused_with_the_reason(text, places, reason):
+def test_refused_with_the_librarys_reason(text, places, reason):
     with pytest.raises(ValueError) as refusal:
         roriravedev.words(text, places)
-    message = str(refusal.value)
-    assert reason in message
-    assert repr(text) in message and f"with {places} places" in message
-    assert f"(error {roriravedev.ERROR_INVALID})" in message
+    assert str(refusal.value) == (f"roriravedev refused the amount {text!r} with {places} places: "
+                                  f"{reason} (error {roriravedev.ERROR_INVALID})")
 
 
-# (Decimal, places): digits other than 0 past the places, which the module
-# tells from the digits and the exponent, however large, and refuses
-# itself, before any text is written out.
-DECIMALS_PAST_PLACES = [
-    (Decimal("-1234.567"), 2),
-    (Decimal("1.00000000001E+10"), 0),
-    (Decimal("1E-11"), 10),
-    (Decimal("1E-1000000000"), 2),
-    (Decimal("1E-999999999999999999"), 10),
+# (amount, places, the library's reason): ints and Decimals that the
+# module refuses itself, told from their digits and exponent.
+OWN_REFUSALS = [
+    (Decimal("1.505"), 2, "3 decimals for 2 places"),
+    (Decimal("-1234.567"), 2, "3 decimals for 2 places"),
+    (Decimal("1.0500001"), 2, "7 decimals for 2 places"),
+    (Decimal("0.15"), 1, "2 decimals for 1 place"),
+    (Decimal("1.00000000001E+10"), 0, "1 decimal for 0 places"),
+    (Decimal("1E-11"), 10, "11 decimals for 10 places"),
+    (Decimal("NaN"), 2, "not an amount"),
+    (Decimal("-sNaN"), 2, "not an amount"),
+    (Decimal("Infinity"), 2, "not an amount"),
+    (Decimal("-Infinity"), 0, "not an amount"),
+    (Decimal("1E+39"), 0, "more than 39 digits"),
+    (Decimal("-9.99E+40"), 2, "more than 39 digits"),
+    (10**39, 0, "more than 39 digits"),
+    (-10**39, 2, "more than 39 digits"),
+]
+# The same of amounts whose text would be huge, or that str() refuses:
+# told at once, before any text is written out.
+HUGE_REFUSALS = [
+    (Decimal("1E-1000000000"), 2, "1000000000 decimals for 2 places"),
+    (Decimal("1E-999999999999999999"), 10, "999999999999999999 decimals for 10 places"),
+    (Decimal("1" + "0" * 10**6 + "1E-1000001"), 2, "1000001 decimals for 2 places"),
+    (Decimal("-9.9E+999999999"), 2, "more than 39 digits"),
+    (-10**5000, 2, "more than 39 digits"),
 ]
 
 
+def case_id(value):
+    """A case's name: its value's repr, or its start; an int too long for
+    repr by its size."""
+    if isinstance(value, int) and value.bit_length() > 10000:
+        return f"an int of {value.bit_length()} bits"
+    return repr(value)[:40]
+
+
+def text_of(amount):
+    """The amount's text, as a host would write out its figures."""
+    return format(amount, "f") if isinstance(amount, Decimal) else str(amount)
+
+
 @pytest.mark.usefixtures("bounded_memory")
-@pytest.mark.parametrize("amount, places", DECIMALS_PAST_PLACES, ids=repr)
-def test_a_decimal_past_the_places_is_refused_with_the_reason(amount, places):
+@pytest.mark.parametrize("amount, places, reason", OWN_REFUSALS + HUGE_REFUSALS, ids=case_id)
+def test_refused_by_the_module_in_the_librarys_words(amount, places, reason):
     with pytest.raises(ValueError) as refusal:
         roriravedev.words(amount, places)
-    assert str(refusal.value) == (
-        f"roriravedev refused the amount {amount!r} with {places} places: it has digits other "
-        f"than 0 past {places} decimal places: round it first, by your own rule (Decimal.quantize)")
+    # Without an error value: the library was not called.
+    assert str(refusal.value).startswith("roriravedev refused the amount ")
+    assert str(refusal.value).endswith(f" with {places} places: {reason}")
+    with pytest.raises(roriravedev.ChequeRefused) as refusal:
+        roriravedev.cheque_lines(amount, places)
+    assert (refusal.value.kind, refusal.value.explanation, refusal.value.error) == (
+        "amount", f"amount: {reason}", None)
+
+
+@pytest.mark.parametrize("amount, places, reason", OWN_REFUSALS, ids=repr)
+def test_the_library_gives_the_same_reason_for_the_text(amount, places, reason):
+    with pytest.raises(ValueError) as refusal:
+        roriravedev.words(text_of(amount), places)
+    assert str(refusal.value).endswith(
+        f" with {places} places: {reason} (error {roriravedev.ERROR_INVALID})")
+    with pytest.raises(roriravedev.ChequeRefused) as refusal:
+        roriravedev.cheque_lines(text_of(amount), places)
+    assert (refusal.value.kind, refusal.value.explanation, refusal.value.error) == (
+        "amount", f"amount: {reason}", roriravedev.ERROR_INVALID)
 
 
 def test_a_nul_is_refused_before_the_library_reads_up_to_it():
-    with pytest.raises(ValueError, match="it holds a NUL"):
+    with pytest.raises(ValueError) as refusal:
         roriravedev.words("5\x005")
+    assert str(refusal.value) == ("roriravedev refused the amount '5\\x005' with 2 places: "
+                                  "not an amount (it holds a NUL)")
 
 
-# Texts at the edges of the rules that the library takes.
-TAKEN = [("0012.50", 2), ("12.", 2), (".5", 1), ("+5", 0), ("-0.00", 2), ("1.500", 2),
-         ("0" * 50 + "1", 0), ("1." + "0" * 100, 2), ("9" * 39, 0), ("-" + "9" * 39 + ".99", 2)]
+# (text, places, sentence): texts at the edges of the rules that the
+# library takes; the longest whole part spelled as its int is.
+NINES = roriravedev.words(10**39 - 1, 0)
+TAKEN = [("0012.50", 2, "twelve and 50 / 100"), ("12.", 2, "twelve and xx / 100"),
+         (".5", 1, "zero and 5 / 10"), ("+5", 0, "five"), ("-0.00", 2, "zero and xx / 100"),
+         ("1.500", 2, "one and 50 / 100"), ("0" * 50 + "1", 0, "one"),
+         ("1." + "0" * 100, 2, "one and xx / 100"), ("9" * 39, 0, NINES),
+         ("-" + "9" * 39 + ".99", 2, f"negative {NINES} and 99 / 100")]
 
 
-@pytest.mark.parametrize("text, places", TAKEN, ids=lambda value: repr(value)[:20])
-def test_taken(text, places):
-    assert roriravedev.words(text, places)
-    assert roriravedev._refusal(text, places) is None  # pylint: disable=protected-access
-
-
-def drawn_texts(draws):
-    """Texts of the characters of amounts and some others, short ones and
-    whole parts around 39 digits, with places from 0 to 10."""
-    generator = random.Random(20261224)
-    units = "0123456789" * 3 + "....++--e x"
-    for _ in range(draws):
-        length = generator.choice([generator.randrange(9), generator.randrange(36, 44)])
-        text = "".join(generator.choice(units) for _ in range(length))
-        if generator.randrange(4) == 0:
-            text = text.replace(".", "") + "." + "".join(
-                generator.choice("0000000001") for _ in range(generator.randrange(14)))
-        yield text, generator.randrange(11)
-
-
-def test_the_modules_check_agrees_with_the_library():
-    disagreements = []
-    for text, places in drawn_texts(20000):
-        reason = roriravedev._refusal(text, places)  # pylint: disable=protected-access
-        try:
-            roriravedev.words(text, places)
-            taken = True
-        except ValueError as refusal:
-            taken = False
-            assert re.search(r"\(error \d+\)$", str(refusal))
-        if taken != (reason is None):
-            disagreements.append((text, places, reason))
-    assert not disagreements[:20]
+@pytest.mark.parametrize("text, places, sentence", TAKEN, ids=lambda value: repr(value)[:20])
+def test_taken(text, places, sentence):
+    assert roriravedev.words(text, places) == sentence
