@@ -57,7 +57,9 @@ HOST is one of:
               --compiler (for clang's --target when given, with
               --linker-flags) against the package's target, which must
               hand over --import-library, and run through RUNNER.
-  pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config;
+  pkg-config-cxx  examples/cpp/cheque.cpp, built with the flags of pkg-config:
+              natively by the lines of its comment, as written, in a copy
+              of the unpacked package (in an install, by the compiler);
               with RUNNER, cross-built for Windows and run beside the
               package's DLL.
   (--libdir: the package's library folder, lib unless it was installed with
@@ -835,8 +837,15 @@ def pkg_config_cxx(args):
         shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
         check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=args.work)
         return
-    # Natively, the lines of the example's comment as written, from a copy
-    # of the unpacked package: the run path leads the program to the library.
+    program = os.path.join(args.work, "cheque")
+    if os.path.abspath(args.examples) != os.path.join(os.path.abspath(args.package), "examples"):
+        # An install into a prefix, where the examples lie elsewhere.
+        run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags + ["-o", program])
+        check_spelling([program], LINUX_INVALID,
+                       env=with_library_path(os.path.join(args.package, args.libdir)))
+        return
+    # The unpacked package: the lines of the example's comment as written,
+    # from a copy of it; the run path leads the program to the library.
     root = package_copy(args)
     lines = [command_in(source, start) for start in ("export PKG_CONFIG_PATH=", "c++ ",
                                                     "./cheque ")]
