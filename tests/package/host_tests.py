@@ -87,9 +87,15 @@ sys.path.insert(0, os.path.join(HERE, "..", "image"))
 import expected_image  # pylint: disable=wrong-import-position
 
 DLL = expected_image.DLL_FILE_NAME
-# What the C and C++ examples call, and so import when linked: every export
-# (the double and decimal exports, and the version that they check).
-EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
+# What each C and C++ example that links the library calls of it, and so
+# imports, by its name in examples/ (cheque for cheque.cpp): the version,
+# which each checks, and the exports of what it prints.
+WORDS_EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode",
+                 "TranslateDecimalToWords", "TranslateDecimalToWordsUnicode"]
+PROGRAM_EXPORTS = {
+    "amount": ["RoriravedevVersion"] + WORDS_EXPORTS,
+    "cheque": ["RoriravedevVersion"] + WORDS_EXPORTS,
+}
 # The export table's module name, in lower case, which no program may import.
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.
@@ -112,6 +118,15 @@ NOT_A_NUMBER = "not a number"
 
 class Failure(Exception):
     pass
+
+
+def program_exports(example):
+    """The exports that the example imports, sorted; each must be one of
+    the library's."""
+    unknown = set(PROGRAM_EXPORTS[example]) - {name for name, _ in expected_image.ENTRY_POINTS}
+    if unknown:
+        raise Failure(f"{example} is held to {sorted(unknown)}, which the library does not export")
+    return sorted(PROGRAM_EXPORTS[example])
 
 
 def command_in(path, start):
@@ -406,7 +421,8 @@ def windows_c(args):
     # Linked implicitly, the program names the file and its undecorated
     # exports; loading at run time, it imports nothing of the library.
     linked = "-lroriravedev" in command or args.import_library or args.def_tool
-    check_imports(args, os.path.join(root, program), sorted(EXPORTS) if linked else None)
+    check_imports(args, os.path.join(root, program),
+                  program_exports(args.example) if linked else None)
 
     # Started from the package's folder, not its own: the DLL is found
     # beside the program, and so are the toolchain's DLLs that it needs.
@@ -690,7 +706,7 @@ def check_cross_program(args, folder, program):
     """The cross-built cheque.exe imports the DLL's exports, has the DLL
     beside it, needs the toolchain's runtime DLLs only with
     --shared-runtime, spells, and cannot start without the DLL."""
-    check_imports(args, program, sorted(EXPORTS))
+    check_imports(args, program, program_exports("cheque"))
     # The build put the DLL beside the program, as $<TARGET_RUNTIME_DLLS>
     # names it.
     if not os.path.exists(os.path.join(folder, DLL)):
@@ -830,7 +846,7 @@ def pkg_config_cxx(args):
         program = os.path.join(args.work, "cheque.exe")
         run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags +
             ["-static", "-o", program])
-        check_imports(args, program, sorted(EXPORTS))
+        check_imports(args, program, program_exports("cheque"))
         shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
         check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=args.work)
         return
