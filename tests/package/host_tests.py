@@ -12,11 +12,15 @@ alone): by its exact path, through the decimal exports, and after --double
 by its double path; an amount that a path refuses ends it with status 2. The Python, Pascal and C# programs print the loaded
 library's version after --version; the C and C++ programs that link the
 library check it with the header's roriravedev_version_compatible.
+examples/c/cheque_line.c prints the cheque lines of each row of the
+header's table of examples ("The cheque line"), or the library's
+explanation of their refusal.
 
 host_tests.py HOST --package DIR --work DIR [options] [-- RUNNER...]
 
 HOST is one of:
-  windows-c   examples/c/amount.c (--example amount) or ordinal.c, built by
+  windows-c   examples/c/amount.c (--example amount), ordinal.c or
+              cheque_line.c, built by
               the mingw-w64 command of its comment for the width of
               --compiler (its -dumpmachine), with --compiler in place
               of the command's compiler and, for amount.c, with
@@ -33,7 +37,9 @@ HOST is one of:
               shell block whose command begins with START, for --triple in
               place of i686-w64-mingw32. --objdump reads what each program
               imports.
-  linux-c     examples/c/amount.c, built by the Linux command of its comment.
+  linux-c     examples/c/amount.c (--example amount, the default) or
+              cheque_line.c, built by the Linux command of its comment, and
+              for cheque_line.c run by its comment's command too.
   linux-system  the README's shell block that installs the library, its
               pkg-config and CMake files into /usr/local and runs ldconfig,
               its lines run in order (without sudo; with --compiler for cc)
@@ -95,6 +101,7 @@ WORDS_EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode",
 PROGRAM_EXPORTS = {
     "amount": ["RoriravedevVersion"] + WORDS_EXPORTS,
     "cheque": ["RoriravedevVersion"] + WORDS_EXPORTS,
+    "cheque_line": ["RoriravedevVersion", "TranslateDecimalToChequeLines", "ExplainChequeLines"],
 }
 # The export table's module name, in lower case, which no program may import.
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
@@ -385,11 +392,11 @@ def toolchain_runtime(args, program):
 
 def windows_c(args):
     root = package_copy(args)
+    source = os.path.join("examples", "c", args.example + ".c")
     if args.readme_command:
         command = readme_commands(args)
     else:
         # The command of the comment for the package's width.
-        source = os.path.join("examples", "c", args.example + ".c")
         named = run([args.compiler, "-dumpmachine"]).stdout.strip() + "-gcc "
         command = command_in(os.path.join(root, source), named)
         command = command.replace(named, f"{args.compiler} {STRICT_C} ", 1)
@@ -429,8 +436,11 @@ def windows_c(args):
     # amount.c holds whole cents and refuses more decimals itself; ordinal.c
     # and cheque.cpp pass the text as it is.
     toolchain_runtime(args, os.path.join(root, program))
-    invalid = None if args.example == "amount" else WINDOWS_INVALID
-    check_spelling(args.runner + [program], invalid, cwd=root)
+    if args.example == "cheque_line":
+        check_cheque_line_program(args.runner + [program], root, source, WINDOWS_ERRORS, cwd=root)
+    else:
+        invalid = None if args.example == "amount" else WINDOWS_INVALID
+        check_spelling(args.runner + [program], invalid, cwd=root)
     if linked:
         check_needs_library(args, os.path.join(root, program))
 
@@ -443,11 +453,100 @@ def without_library_path():
 
 def linux_c(args):
     root = package_copy(args)
-    command = command_in(os.path.join(root, "examples", "c", "amount.c"), "cc ")
+    source = os.path.join("examples", "c", args.example + ".c")
+    command = command_in(os.path.join(root, source), "cc ")
     command = command.replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
     shell(command, root)
     # The run path leads the program to the library.
-    check_spelling([os.path.join(root, "amount")], None, env=without_library_path())
+    program = [os.path.join(root, re.search(r"-o (\S+)", command).group(1))]
+    if args.example == "cheque_line":
+        check_cheque_line_program(program, root, source, LINUX_ERRORS, "./cheque_line ",
+                                  env=without_library_path())
+    else:
+        check_spelling(program, None, env=without_library_path())
+
+
+# The error value of each kind of refusal of the cheque-line exports, as a
+# host reads it (GetLastError on Windows, errno on Linux): the amount or the
+# places, the style, the fit.
+WINDOWS_ERRORS = {"amount": WINDOWS_INVALID, "style": 13, "fit": 122}
+LINUX_ERRORS = {"amount": LINUX_INVALID, "style": errno.EBADMSG, "fit": errno.ERANGE}
+
+
+def header_cheque_examples(package):
+    """The rows of the table of examples that ends the package header's
+    section "The cheque line": (amount, places, style, lines), where lines
+    is the list of the field's lines, or the explanation of a refusal as a
+    str ("fit: ..."). A row's style may go on over lines at its column;
+    "(empty)" is the empty style."""
+    with open(os.path.join(package, "include", "roriravedev.h"), encoding="utf-8") as file:
+        comment = file.read().split("*/", 1)[0]
+    lines = [re.sub(r"^ \*(?: |$)", "", line) for line in comment.splitlines()]
+    heads = [number for number, line in enumerate(lines)
+             if re.fullmatch(r"    amount +places +style +the lines", line)]
+    if len(heads) != 1:
+        raise Failure(f"the header has {len(heads)} tables of cheque lines, not one")
+    style_column = lines[heads[0]].index("style")
+    rows = []
+    for line in lines[heads[0] + 1:]:
+        row = re.fullmatch(r"    (\S+) +(\d+) +(\S.*)", line)
+        if row:
+            style = row.group(3).strip()
+            rows.append([row.group(1), row.group(2), "" if style == "(empty)" else style, []])
+        elif rows and line.startswith(" " * style_column) and not rows[-1][3]:
+            rows[-1][2] += line.strip()
+        elif rows and re.match(r"      \S", line):
+            rows[-1][3].append(line[6:])
+        elif line.strip():
+            raise Failure(f"the header's table of cheque lines has a line of no row: {line!r}")
+    for row in rows:
+        refused = re.fullmatch(r"refused, (.*)", row[3][0]) if len(row[3]) == 1 else None
+        if refused:
+            row[3] = refused.group(1)
+    if len(rows) < 10 or not any(isinstance(row[3], str) for row in rows):
+        raise Failure(f"the header's table of cheque lines has {len(rows)} rows")
+    return [tuple(row) for row in rows]
+
+
+def check_cheque_line_program(command, root, source, errors, run_line=None, **options):
+    """cheque_line.c, built: every row of the header's table of cheque lines
+    given as AMOUNT PLACES STYLE prints its lines, one output line each, or
+    is refused with status 2, nothing printed, and the library's
+    explanation and error value of the kind that it names; and the default
+    style gives the lines that the program's comment shows, run by the
+    comment's command that begins with run_line, as written, when given."""
+    for amount, places, style, expected in header_cheque_examples(root):
+        result = run_program(command + [amount, places, style], **options)
+        printed = result.stdout.replace("\r\n", "\n")
+        if isinstance(expected, str):
+            kind = expected.split(":", 1)[0]
+            if (result.returncode != 2 or result.stdout or expected not in result.stderr or
+                    f"(error {errors[kind]})" not in result.stderr):
+                raise Failure(f"{' '.join(command)} {amount} {places} {style!r} exited with "
+                              f"{result.returncode}, printing {result.stdout!r} and "
+                              f"{result.stderr!r}; expected status 2 and {expected!r} with "
+                              f"error {errors[kind]}")
+        elif result.returncode != 0 or result.stderr or printed != "\n".join(expected) + "\n":
+            raise Failure(f"{' '.join(command)} {amount} {places} {style!r} exited with "
+                          f"{result.returncode}, printing {printed!r} and {result.stderr!r}; "
+                          f"expected {expected}")
+    with open(os.path.join(root, source), encoding="utf-8") as file:
+        shown = re.search(r"in which (\S+)\s+(?:\* )?reads\n((?: \*   \S.*\n)+)", file.read())
+    if not shown:
+        raise Failure(f"{source} does not show the lines of its default style")
+    expected = "".join(line[len(" *   "):] + "\n" for line in shown.group(2).splitlines())
+    if run_line:
+        # The comment's command that runs it, as written, from the package's
+        # folder.
+        line = command_in(os.path.join(root, source), run_line)
+        if line != run_line + shown.group(1):
+            raise Failure(f"{source} runs {line!r}, not the amount whose lines it shows")
+        result = shell(line, root, **options)
+    else:
+        result = run(command + [shown.group(1)], **options)
+    if result.stdout.replace("\r\n", "\n") != expected:
+        raise Failure(f"{' '.join(command)} {shown.group(1)} printed {result.stdout!r}, "
+                      f"not the lines that {source} shows: {expected!r}")
 
 
 # The folders that the README's install writes into, each a fresh tmpfs in
@@ -1021,7 +1120,7 @@ def main():
     parser.add_argument("host", choices=sorted(HOSTS))
     parser.add_argument("--package", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--example")
+    parser.add_argument("--example", default="amount")
     parser.add_argument("--compiler")
     parser.add_argument("--import-library")
     parser.add_argument("--objdump")
