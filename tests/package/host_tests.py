@@ -73,7 +73,9 @@ HOST is one of:
               its environment variable.
   pascal      examples/pascal, built by the fpc command of cheque.pas.
   csharp      examples/csharp, built and run by the mcs and mono commands of
-              Roriravedev.cs, with mono's own library map switched off.
+              Roriravedev.cs, with mono's own library map switched off; and
+              wrapper_calls/WrapperCalls.cs, built with the package's
+              Roriravedev.cs, for its cheque lines and its integer types.
 """
 import argparse
 import difflib
@@ -1054,7 +1056,102 @@ def csharp(args):
     command = ["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"', "cheque"]
     check_spelling(command, LINUX_INVALID, cwd=root, env=environment)
     check_version(command, root, cwd=root, env=environment)
+    csharp_calls(args, root, classes, environment)
     csharp_windows_form(args, root, classes)
+
+
+# The wrappers' calls of every type, beside the examples: the programs of
+# wrapper_calls/ that host_tests.py builds with a wrapper of the package.
+WRAPPER_CALLS = os.path.join(HERE, "wrapper_calls")
+# Whole amounts for the integer types: the rows of host_amounts.txt that are
+# whole, then one that no double holds (2^53 + 1), the largest ulong and
+# the smallest long.
+NO_DOUBLE_HOLDS = "9007199254740993"
+WHOLE_AMOUNTS = [NO_DOUBLE_HOLDS, "18446744073709551615", "-9223372036854775808"]
+
+
+def check_wrapper_lines(command, faults, **options):
+    """A wrapper's cheque lines, through a program of wrapper_calls/ given
+    "lines" and the rows of the header's table (of the package) on its
+    standard input: for each row,
+    "lines" and its lines, or "refused", the fault that the wrapper names
+    for the header's kind (faults) and the explanation; each after a tab.
+    Returns the count of rows."""
+    examples = header_cheque_examples(options.pop("package"))
+    rows = "".join(f"{amount}\t{places}\t{style}\n" for amount, places, style, _ in examples)
+    printed = run(command + ["lines"], input=rows, **options).stdout.splitlines()
+    expected = ["\t".join(["refused", faults[lines.split(":", 1)[0]], lines])
+                if isinstance(lines, str) else "\t".join(["lines"] + lines)
+                for _, _, _, lines in examples]
+    if printed != expected:
+        difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
+                                                   lineterm=""))
+        raise Failure(f"{' '.join(command)} gave other cheque lines for the header's table:\n"
+                      f"{difference}")
+
+
+def check_whole_amounts(command, exact_type, integer_types, double_type, **options):
+    """A wrapper's words of whole amounts by each type that holds them,
+    through a program of wrapper_calls/ given "words" and the amounts: for
+    each amount, lines "TYPE<TAB>words" and "TYPE ansi<TAB>words", its exact
+    type's (exact_type) first, then those of integer_types, {name: (lowest,
+    highest)}, that hold it, then double_type's. Each integer type gives the
+    exact type's words, which are host_amounts.txt's exact path where it has
+    the amount; for NO_DOUBLE_HOLDS the double's words differ, so an integer
+    type that took the double path would show. Returns the other lines that
+    the program printed, after the amounts'."""
+    exact = {amount: sentence for amount, _, sentence in amounts()}
+    whole = [amount for amount in exact if re.fullmatch(r"-?[0-9]+", amount)] + WHOLE_AMOUNTS
+    printed = run(command + ["words"] + whole, **options).stdout.splitlines()
+    problems = []
+    for amount in whole:
+        kinds = [exact_type] + [name for name, (lowest, highest) in integer_types.items()
+                                if lowest <= int(amount) <= highest] + [double_type]
+        expected_kinds = [kind + suffix for kind in kinds for suffix in ("", " ansi")]
+        block = [line.split("\t", 1) for line in printed[:len(expected_kinds)]]
+        printed = printed[len(expected_kinds):]
+        if [kind for kind, _ in block] != expected_kinds:
+            raise Failure(f"{' '.join(command)} words printed {block} for {amount}, "
+                          f"expected the kinds {expected_kinds}")
+        words = dict(block)
+        sentence = exact.get(amount, words[exact_type])
+        for kind in expected_kinds[:-2]:
+            if words[kind] != sentence:
+                problems.append(f"{amount} as {kind}: {words[kind]!r}, not {sentence!r}")
+        if amount == NO_DOUBLE_HOLDS and words[double_type] == sentence:
+            problems.append(f"{amount} as {double_type} gave the exact words: the test cannot "
+                            "tell the paths apart")
+    if problems:
+        raise Failure(f"{' '.join(command)} words:\n" + "\n".join(problems))
+    return printed
+
+
+def csharp_calls(args, root, classes, environment):
+    """Roriravedev.cs's ChequeLines and AmountInWords of each integer type,
+    called by wrapper_calls/WrapperCalls.cs, built with the package's
+    Roriravedev.cs as its comment builds it: the header's table of cheque
+    lines, each refusal a ChequeLinesException of its fault; the integer
+    types by the decimal path; and AmountInWords of a double literal, which
+    the build warns of, naming AmountInWordsOfDouble."""
+    program = os.path.join(args.work, "calls.exe")
+    build = run([args.mcs, "-define:RORIRAVEDEV_LINUX", classes,
+                 os.path.join(WRAPPER_CALLS, "WrapperCalls.cs"), "-out:" + program])
+    warnings = [line for line in (build.stdout + build.stderr).splitlines()
+                if re.search(r"warning CS\d+", line)]
+    if (len(warnings) != 1 or "CS0618" not in warnings[0] or
+            "AmountInWords(double, uint)" not in warnings[0] or
+            "AmountInWordsOfDouble" not in warnings[0]):
+        raise Failure(f"building WrapperCalls.cs warned {warnings}, not once that "
+                      "AmountInWords(double) is obsolete, naming AmountInWordsOfDouble")
+    command = [args.mono, program]
+    options = dict(cwd=root, env=dict(environment, LD_LIBRARY_PATH=os.path.join(root, "lib")))
+    check_wrapper_lines(command, {"amount": "Amount", "style": "Style", "fit": "Fit"},
+                        package=root, **options)
+    rest = check_whole_amounts(command, "decimal", {"int": (-2**31, 2**31 - 1),
+                                                   "long": (-2**63, 2**63 - 1),
+                                                   "ulong": (0, 2**64 - 1)}, "double", **options)
+    if [line.split("\t")[0] for line in rest] != ["obsolete"]:
+        raise Failure(f"{program} words printed {rest} after the amounts")
 
 
 # Where the Windows form of Roriravedev.cs finds the DLL under this 64-bit
