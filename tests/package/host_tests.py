@@ -71,7 +71,9 @@ HOST is one of:
   unless it was installed into a prefix.)
   python      examples/python/roriravedev.py, beside the library and through
               its environment variable.
-  pascal      examples/pascal, built by the fpc command of cheque.pas.
+  pascal      examples/pascal, built by the fpc command of cheque.pas; and
+              wrapper_calls/wrapper_calls.pas, built with the package's unit,
+              for its cheque lines and its integer types.
   csharp      examples/csharp, built and run by the mcs and mono commands of
               Roriravedev.cs, with mono's own library map switched off; and
               wrapper_calls/WrapperCalls.cs, built with the package's
@@ -1037,6 +1039,40 @@ def pascal(args):
     cheque = [os.path.join(root, "examples", "pascal", "cheque")]
     check_spelling(cheque, LINUX_INVALID, env=without_library_path())
     check_version(cheque, root, env=without_library_path())
+    pascal_calls(args, root)
+
+
+def pascal_calls(args, root):
+    """The unit's ChequeLines, of a text and of a Currency, and
+    AmountInWords of each integer type, called by
+    wrapper_calls/wrapper_calls.pas, built with the package's unit as
+    cheque.pas's command builds it: the header's table of cheque lines, each
+    refusal an EChequeLinesRefused of its fault; the integer types by the
+    decimal path; and AmountInWords of a real literal, which the build warns
+    of as deprecated, naming AmountInWordsOfDouble."""
+    units = os.path.join(args.work, "units")
+    os.makedirs(units)
+    library = os.path.join(root, "lib")
+    build = run([args.fpc, "-Fu" + os.path.join(root, "examples", "pascal"), "-FU" + units,
+                 "-FE" + args.work, "-Fl" + library, "-k-rpath=" + library,
+                 os.path.join(WRAPPER_CALLS, "wrapper_calls.pas")])
+    warnings = [line for line in build.stdout.splitlines() if "Warning:" in line]
+    if (len(warnings) != 1 or 'Symbol "AmountInWords" is deprecated' not in warnings[0] or
+            "AmountInWordsOfDouble" not in warnings[0]):
+        raise Failure(f"building wrapper_calls.pas warned {warnings}, not once that "
+                      "AmountInWords of a Double is deprecated, naming AmountInWordsOfDouble")
+    command = [os.path.join(args.work, "wrapper_calls")]
+    options = dict(env=without_library_path())
+    faults = {"amount": "cfAmount", "style": "cfStyle", "fit": "cfFit"}
+    for mode in ("lines", "currency-lines"):
+        check_wrapper_lines(command + [mode], faults, package=root, **options)
+    currency = 922337203685477
+    rest = check_whole_amounts(command, {"currency": (-currency, currency),
+                                         "integer": (-2**31, 2**31 - 1),
+                                         "int64": (-2**63, 2**63 - 1), "uint64": (0, 2**64 - 1)},
+                               "double", **options)
+    if [line.split("\t")[0] for line in rest] != ["deprecated"]:
+        raise Failure(f"wrapper_calls words printed {rest} after the amounts")
 
 
 def csharp(args):
@@ -1071,15 +1107,15 @@ WHOLE_AMOUNTS = [NO_DOUBLE_HOLDS, "18446744073709551615", "-9223372036854775808"
 
 
 def check_wrapper_lines(command, faults, **options):
-    """A wrapper's cheque lines, through a program of wrapper_calls/ given
-    "lines" and the rows of the header's table (of the package) on its
-    standard input: for each row,
+    """A wrapper's cheque lines, through a program of wrapper_calls/ (its
+    command and mode) given the rows of the header's table (of the package)
+    on its standard input: for each row,
     "lines" and its lines, or "refused", the fault that the wrapper names
     for the header's kind (faults) and the explanation; each after a tab.
     Returns the count of rows."""
     examples = header_cheque_examples(options.pop("package"))
     rows = "".join(f"{amount}\t{places}\t{style}\n" for amount, places, style, _ in examples)
-    printed = run(command + ["lines"], input=rows, **options).stdout.splitlines()
+    printed = run(command, input=rows, **options).stdout.splitlines()
     expected = ["\t".join(["refused", faults[lines.split(":", 1)[0]], lines])
                 if isinstance(lines, str) else "\t".join(["lines"] + lines)
                 for _, _, _, lines in examples]
@@ -1090,23 +1126,22 @@ def check_wrapper_lines(command, faults, **options):
                       f"{difference}")
 
 
-def check_whole_amounts(command, exact_type, integer_types, double_type, **options):
+def check_whole_amounts(command, types, double_type, **options):
     """A wrapper's words of whole amounts by each type that holds them,
     through a program of wrapper_calls/ given "words" and the amounts: for
-    each amount, lines "TYPE<TAB>words" and "TYPE ansi<TAB>words", its exact
-    type's (exact_type) first, then those of integer_types, {name: (lowest,
-    highest)}, that hold it, then double_type's. Each integer type gives the
-    exact type's words, which are host_amounts.txt's exact path where it has
-    the amount; for NO_DOUBLE_HOLDS the double's words differ, so an integer
-    type that took the double path would show. Returns the other lines that
-    the program printed, after the amounts'."""
+    each amount, lines "TYPE<TAB>words" and "TYPE ansi<TAB>words", for each
+    of types, {name: (lowest, highest)}, that holds it, in order, then for
+    double_type. The types all give the same words, host_amounts.txt's
+    exact path where it has the amount; for NO_DOUBLE_HOLDS the double's
+    words differ, so a type that took the double path would show. Returns
+    the other lines that the program printed, after the amounts'."""
     exact = {amount: sentence for amount, _, sentence in amounts()}
     whole = [amount for amount in exact if re.fullmatch(r"-?[0-9]+", amount)] + WHOLE_AMOUNTS
     printed = run(command + ["words"] + whole, **options).stdout.splitlines()
     problems = []
     for amount in whole:
-        kinds = [exact_type] + [name for name, (lowest, highest) in integer_types.items()
-                                if lowest <= int(amount) <= highest] + [double_type]
+        kinds = [name for name, (lowest, highest) in types.items()
+                 if lowest <= int(amount) <= highest] + [double_type]
         expected_kinds = [kind + suffix for kind in kinds for suffix in ("", " ansi")]
         block = [line.split("\t", 1) for line in printed[:len(expected_kinds)]]
         printed = printed[len(expected_kinds):]
@@ -1114,7 +1149,7 @@ def check_whole_amounts(command, exact_type, integer_types, double_type, **optio
             raise Failure(f"{' '.join(command)} words printed {block} for {amount}, "
                           f"expected the kinds {expected_kinds}")
         words = dict(block)
-        sentence = exact.get(amount, words[exact_type])
+        sentence = exact.get(amount, words[kinds[0]])
         for kind in expected_kinds[:-2]:
             if words[kind] != sentence:
                 problems.append(f"{amount} as {kind}: {words[kind]!r}, not {sentence!r}")
@@ -1145,11 +1180,11 @@ def csharp_calls(args, root, classes, environment):
                       "AmountInWords(double) is obsolete, naming AmountInWordsOfDouble")
     command = [args.mono, program]
     options = dict(cwd=root, env=dict(environment, LD_LIBRARY_PATH=os.path.join(root, "lib")))
-    check_wrapper_lines(command, {"amount": "Amount", "style": "Style", "fit": "Fit"},
+    check_wrapper_lines(command + ["lines"], {"amount": "Amount", "style": "Style", "fit": "Fit"},
                         package=root, **options)
-    rest = check_whole_amounts(command, "decimal", {"int": (-2**31, 2**31 - 1),
-                                                   "long": (-2**63, 2**63 - 1),
-                                                   "ulong": (0, 2**64 - 1)}, "double", **options)
+    rest = check_whole_amounts(command, {"decimal": (1 - 2**96, 2**96 - 1),
+                                         "int": (-2**31, 2**31 - 1), "long": (-2**63, 2**63 - 1),
+                                         "ulong": (0, 2**64 - 1)}, "double", **options)
     if [line.split("\t")[0] for line in rest] != ["obsolete"]:
         raise Failure(f"{program} words printed {rest} after the amounts")
 
