@@ -1065,7 +1065,7 @@ def pascal_calls(args, root):
     options = dict(env=without_library_path())
     faults = {"amount": "cfAmount", "style": "cfStyle", "fit": "cfFit"}
     for mode in ("lines", "currency-lines"):
-        check_wrapper_lines(command + [mode], faults, package=root, **options)
+        check_wrapper_lines(command + [mode], faults, root, **options)
     currency = 922337203685477
     rest = check_whole_amounts(command, {"currency": (-currency, currency),
                                          "integer": (-2**31, 2**31 - 1),
@@ -1106,14 +1106,14 @@ NO_DOUBLE_HOLDS = "9007199254740993"
 WHOLE_AMOUNTS = [NO_DOUBLE_HOLDS, "18446744073709551615", "-9223372036854775808"]
 
 
-def check_wrapper_lines(command, faults, **options):
+def check_wrapper_lines(command, faults, package, **options):
     """A wrapper's cheque lines, through a program of wrapper_calls/ (its
-    command and mode) given the rows of the header's table (of the package)
-    on its standard input: for each row,
-    "lines" and its lines, or "refused", the fault that the wrapper names
-    for the header's kind (faults) and the explanation; each after a tab.
-    Returns the count of rows."""
-    examples = header_cheque_examples(options.pop("package"))
+    command, with its mode) given the rows of the package header's table on
+    its standard input, "AMOUNT<TAB>PLACES<TAB>STYLE": for each row, "lines"
+    and its lines, or "refused", the fault that the wrapper names for the
+    header's kind of refusal (faults) and the explanation, each after a
+    tab."""
+    examples = header_cheque_examples(package)
     rows = "".join(f"{amount}\t{places}\t{style}\n" for amount, places, style, _ in examples)
     printed = run(command, input=rows, **options).stdout.splitlines()
     expected = ["\t".join(["refused", faults[lines.split(":", 1)[0]], lines])
@@ -1181,7 +1181,7 @@ def csharp_calls(args, root, classes, environment):
     command = [args.mono, program]
     options = dict(cwd=root, env=dict(environment, LD_LIBRARY_PATH=os.path.join(root, "lib")))
     check_wrapper_lines(command + ["lines"], {"amount": "Amount", "style": "Style", "fit": "Fit"},
-                        package=root, **options)
+                        root, **options)
     rest = check_whole_amounts(command, {"decimal": (1 - 2**96, 2**96 - 1),
                                          "int": (-2**31, 2**31 - 1), "long": (-2**63, 2**63 - 1),
                                          "ulong": (0, 2**64 - 1)}, "double", **options)
