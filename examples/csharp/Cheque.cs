@@ -35,8 +35,8 @@ public static class Cheque
                                          CultureInfo.InvariantCulture, out amount) ||
                         double.IsNaN(amount) || double.IsInfinity(amount))
                         return NotANumber(argument);
-                    Console.WriteLine(Roriravedev.AmountInWordsAnsi(amount));
-                    Console.WriteLine(Roriravedev.AmountInWords(amount));
+                    Console.WriteLine(Roriravedev.AmountInWordsAnsiOfDouble(amount));
+                    Console.WriteLine(Roriravedev.AmountInWordsOfDouble(amount));
                 }
                 else
                 {

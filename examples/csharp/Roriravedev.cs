@@ -1,13 +1,25 @@
 // Roriravedev.cs: roriravedev from C#. Roriravedev.AmountInWords(1234.56m) is
-// "one thousand two hundred thirty-four and 56 / 100".
+// "one thousand two hundred thirty-four and 56 / 100", and
+// Roriravedev.ChequeLines(1234.56m, 2,
+//     "width=30,40;fill=*;fraction=slash;unit=dollar/dollars;case=first")
+// the two lines of a cheque's field, { "One thousand two hundred******",
+// "thirty-four and 56/100 dollars**********" } (the style's keys are in
+// roriravedev.h, "The cheque line").
 //
-// Spell the figures that you print: a decimal goes to the decimal exports as
-// its invariant-culture text ("1234.56"), whose words are read from its own
-// digits, exactly; a double goes to the double exports, which spell its
-// binary value by their own rounding (AmountInWords(1.005) is
-// "one and xx / 100"). The library refuses a decimal with more non-zero
-// decimals than places (ArgumentException): round it first, by your own rule,
-// as you round the figures that you print
+// Spell the figures that you print. Which path each type takes:
+//   decimal, and every integer type (int, long, ulong and those that
+//   convert to them): the decimal exports, as the invariant-culture text
+//   ("1234.56", "12"), whose words are read from its own digits, exactly;
+//   AmountInWords(12) is "twelve and xx / 100". ChequeLines takes a decimal
+//   alone.
+//   double (and float): AmountInWordsOfDouble, the double exports, which
+//   spell its binary value by their own rounding:
+//   AmountInWordsOfDouble(1.005) is "one and xx / 100". AmountInWords(double)
+//   does the same but is obsolete, so that a double literal written where a
+//   decimal was meant (AmountInWords(0.995) for 0.995m) draws a warning.
+// The library refuses a decimal with more non-zero decimals than places
+// (ArgumentException; ChequeLinesException for ChequeLines): round it first,
+// by your own rule, as you round the figures that you print
 // (Math.Round(amount, 2, MidpointRounding.AwayFromZero)).
 //
 // On Windows (.NET or .NET Framework 4 and later) the global memory calls
@@ -52,6 +64,17 @@ public static class Roriravedev
     // ERROR_NOT_ENOUGH_MEMORY for no memory).
     public const int ErrorInvalid = 87;
 #endif
+    // The cheque-line exports' error values for a refused style and for
+    // words that do not fit the field's lines: EBADMSG and ERANGE on Linux,
+    // ERROR_INVALID_DATA and ERROR_INSUFFICIENT_BUFFER on Windows. A refused
+    // amount or places is ErrorInvalid.
+#if RORIRAVEDEV_LINUX
+    public const int ErrorStyle = 74;
+    public const int ErrorNoFit = 34;
+#else
+    public const int ErrorStyle = 13;
+    public const int ErrorNoFit = 122;
+#endif
     // The header's limits (RORIRAVEDEV_MAX_PLACES, RORIRAVEDEV_MAX_WHOLE_DIGITS):
     // the decimal exports take places from 0 to MaxPlaces and at most
     // MaxWholeDigits digits before the point, leading zeros not counted.
@@ -80,6 +103,15 @@ public static class Roriravedev
 
     [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
     private static extern IntPtr RoriravedevVersion();
+
+    [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
+               CharSet = CharSet.Unicode, SetLastError = true)]
+    private static extern IntPtr TranslateDecimalToChequeLinesUnicode(string amount, uint places,
+                                                                      string style);
+
+    [DllImport(Library, CallingConvention = CallingConvention.StdCall, ExactSpelling = true,
+               CharSet = CharSet.Unicode)]
+    private static extern IntPtr ExplainChequeLinesUnicode(string amount, uint places, string style);
 
     [DllImport(Memory, ExactSpelling = true)]
     private static extern IntPtr GlobalLock(IntPtr block);
@@ -147,18 +179,62 @@ public static class Roriravedev
         return Marshal.PtrToStringAnsi(RoriravedevVersion());
     }
 
-    /// <summary>The amount in words, through the UTF-16 export.</summary>
-    public static string AmountInWords(double amount, uint places = 2)
+    /// <summary>The double in words, by its binary value and the double
+    /// export's rounding, through the UTF-16 export.</summary>
+    public static string AmountInWordsOfDouble(double amount, uint places = 2)
     {
         Load();
         return TakeText(TranslateNumberToWordsUnicode(amount, places, 0), Marshal.PtrToStringUni);
     }
 
-    /// <summary>The amount in words, through the ANSI export (plain ASCII).</summary>
-    public static string AmountInWordsAnsi(double amount, uint places = 2)
+    /// <summary>The double in words, through the ANSI export (plain ASCII).</summary>
+    public static string AmountInWordsAnsiOfDouble(double amount, uint places = 2)
     {
         Load();
         return TakeText(TranslateNumberToWords(amount, places, 0), Marshal.PtrToStringAnsi);
+    }
+
+    private const string DoublePath =
+        "a double is spelled by its binary value (AmountInWords(1.005) is \"one and xx / 100\"): " +
+        "pass a decimal (1.005m) for the figures that you print, or call ";
+
+    /// <summary>AmountInWordsOfDouble, under the name of the decimal path.</summary>
+    [Obsolete(DoublePath + "AmountInWordsOfDouble")]
+    public static string AmountInWords(double amount, uint places = 2)
+    {
+        return AmountInWordsOfDouble(amount, places);
+    }
+
+    /// <summary>AmountInWordsAnsiOfDouble, under the name of the decimal path.</summary>
+    [Obsolete(DoublePath + "AmountInWordsAnsiOfDouble")]
+    public static string AmountInWordsAnsi(double amount, uint places = 2)
+    {
+        return AmountInWordsAnsiOfDouble(amount, places);
+    }
+
+    /// <summary>A whole amount in words from its digits, through the UTF-16
+    /// decimal export: every signed integer type comes here.</summary>
+    public static string AmountInWords(long amount, uint places = 2)
+    {
+        return AmountInWords((decimal)amount, places);
+    }
+
+    /// <summary>The same for a ulong.</summary>
+    public static string AmountInWords(ulong amount, uint places = 2)
+    {
+        return AmountInWords((decimal)amount, places);
+    }
+
+    /// <summary>A whole amount in words through the ANSI decimal export.</summary>
+    public static string AmountInWordsAnsi(long amount, uint places = 2)
+    {
+        return AmountInWordsAnsi((decimal)amount, places);
+    }
+
+    /// <summary>The same for a ulong.</summary>
+    public static string AmountInWordsAnsi(ulong amount, uint places = 2)
+    {
+        return AmountInWordsAnsi((decimal)amount, places);
     }
 
     /// <summary>The amount in words from its own digits, through the UTF-16
@@ -179,6 +255,40 @@ public static class Roriravedev
         string text = amount.ToString(CultureInfo.InvariantCulture);
         return TakeDecimalText(TranslateDecimalToWords(text, places, 0), text, places,
                                Marshal.PtrToStringAnsi);
+    }
+
+    /// <summary>The lines of a cheque's legal amount, from the amount's own
+    /// digits and a style (roriravedev.h, "The cheque line"; "" for the
+    /// decimal export's sentence), through the UTF-16 cheque-line export:
+    /// one string for each line of the style's field. A refusal throws
+    /// ChequeLinesException, whose Message is the library's explanation and
+    /// Fault the argument at fault.</summary>
+    public static string[] ChequeLines(decimal amount, uint places = 2, string style = "")
+    {
+        if (style == null)
+            style = "";
+        if (style.IndexOf('\0') >= 0)
+            throw new ArgumentException("the style holds a NUL, where the library would stop reading it",
+                                        "style");
+        Load();
+        string text = amount.ToString(CultureInfo.InvariantCulture);
+        IntPtr block = TranslateDecimalToChequeLinesUnicode(text, places, style);
+        if (block == IntPtr.Zero)
+        {
+            int error = Marshal.GetLastWin32Error();
+            ChequeLinesFault fault;
+            if (error == ErrorInvalid)
+                fault = ChequeLinesFault.Amount;
+            else if (error == ErrorStyle)
+                fault = ChequeLinesFault.Style;
+            else if (error == ErrorNoFit)
+                fault = ChequeLinesFault.Fit;
+            else
+                throw new OutOfMemoryException("roriravedev could not allocate the cheque's lines");
+            string why = TakeText(ExplainChequeLinesUnicode(text, places, style), Marshal.PtrToStringUni);
+            throw new ChequeLinesException(fault, why.Length > 0 ? why : "refused (error " + error + ")");
+        }
+        return TakeText(block, Marshal.PtrToStringUni).Split(new[] { "\r\n" }, StringSplitOptions.None);
     }
 
     // The text of a decimal export's block; no block is the library's refusal
@@ -221,4 +331,27 @@ public static class Roriravedev
             GlobalFree(block);
         }
     }
+}
+
+/// <summary>What the library refused a cheque line for, as its error value
+/// and its explanation's first word say: the amount or the places
+/// ("amount: ..."), the style ("style: ..."), or words that do not fit the
+/// field's lines ("fit: ...").</summary>
+public enum ChequeLinesFault
+{
+    Amount,
+    Style,
+    Fit,
+}
+
+/// <summary>A cheque line that the library refused: Message is its
+/// explanation ("fit: the words need more than the field's 2 lines").</summary>
+public class ChequeLinesException : ArgumentException
+{
+    public ChequeLinesException(ChequeLinesFault fault, string explanation) : base(explanation)
+    {
+        Fault = fault;
+    }
+
+    public ChequeLinesFault Fault { get; private set; }
 }

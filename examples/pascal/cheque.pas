@@ -72,8 +72,8 @@ begin
     if AsDouble then
     begin
       if not ReadDouble(ParamStr(I), Amount) then NotANumber(ParamStr(I));
-      WriteLn(AmountInWordsAnsi(Amount));
-      WriteLn(AmountInWords(Amount));
+      WriteLn(AmountInWordsAnsiOfDouble(Amount));
+      WriteLn(AmountInWordsOfDouble(Amount));
     end
     else
     begin

@@ -10,20 +10,37 @@ Attribute VB_Name = "Roriravedev"
 ' workbook opens in either. (A roriravedev.dll in the workbook's folder
 ' itself is taken when the folder of the width holds none.) In a
 ' worksheet: =AmountInWords(A1) gives
-' "one thousand two hundred thirty-four and 56 / 100" for 1234.56.
+' "one thousand two hundred thirty-four and 56 / 100" for 1234.56, and
+' =ChequeLines(A1, 2, "unit=dollar/dollars;fraction=slash;width=40,40;fill=*")
+' the lines of a cheque's legal amount (below).
 '
 ' AmountInWords spells what the cell shows with Places decimals, the figures
-' beside the words on a cheque: Excel's ROUND of the value to Places, written
-' by Format$ with a fixed pattern of Places decimals ("0.00") and the
-' locale's decimal separator replaced by ".", through the decimal export,
-' whose words are read from those digits. (Str$ would not do: it puts a
-' space before a positive number and switches to E notation for large and
-' small ones, and the library refuses both.) AmountInWordsOfDouble spells
-' the Double itself through the double export, by its binary value and that
-' export's rounding: for 1.005, which a cell of two decimals shows as 1.01,
-' it gives "one and xx / 100". Word and Access have no worksheet ROUND: there,
-' round by your own rule (VBA's Round rounds half to even) and pass the
-' rounded value.
+' beside the words on a cheque: the value rounded to Places decimals half
+' away from zero, as Excel's ROUND rounds, on its decimal digits (CellFigures
+' below; VBA's own Round rounds half to even, on the binary value), written
+' with "." whatever the locale, through the decimal export, whose words are
+' read from those digits. (Str$ would not do: it puts a space before a
+' positive number and switches to E notation for large and small ones, and
+' the library refuses both.) AmountInWordsOfDouble spells the Double itself
+' through the double export, by its binary value and that export's
+' rounding: for 1.005, which a cell of two decimals shows as 1.01, it gives
+' "one and xx / 100".
+'
+' ChequeLines gives a cheque's whole legal-amount line, the lines of the
+' form's field joined with vbCrLf, from the amount and a style, whose keys
+' roriravedev.h gives ("The cheque line": the currency's words, the case,
+' the fraction, the field's lines and their fill). It takes the figures as
+' text, passed as they are (a cell of text, or =ChequeLines(TEXT(A1,"0.00"))),
+' or a number, a Currency or a cell's value, whose figures it makes as
+' AmountInWords does. Excel's own line break in a cell is LF alone: in a
+' cell with Wrap Text, =SUBSTITUTE(ChequeLines(A1),CHAR(13),"") shows the
+' field's lines.
+'
+' Called from a worksheet cell, each function shows why it failed in the
+' cell, as the text "#roriravedev: " and the reason ("#roriravedev: fit:
+' the words need more than the field's 2 lines", "#roriravedev: File not
+' found: roriravedev.dll, ..."), where an error would show as a bare
+' #VALUE!; called from code, it raises the error.
 '
 ' The first call loads the DLL from beside the workbook with LoadLibrary;
 ' every later Declare call finds it loaded. Without that, Office would look
@@ -46,7 +63,9 @@ Attribute VB_Name = "Roriravedev"
 ' a workbook opened from the web, has none: open the workbook from its
 ' synced folder, or save it in a local one.
 ' In Word use ThisDocument, in Access CurrentProject, in place of
-' ThisWorkbook.
+' ThisWorkbook; the rest of the module runs there as it is (its rounding
+' is its own, and it asks Excel's Application.Caller late bound). In VB6,
+' which has no Application, make CalledFromCell return False.
 '
 ' This module cannot run where the library is built and tested (no Office
 ' there); its declarations follow the exports' documented types, and its
@@ -59,6 +78,10 @@ Private Declare PtrSafe Function TranslateNumberToWordsUnicode Lib "roriravedev.
 Private Declare PtrSafe Function TranslateDecimalToWordsUnicode Lib "roriravedev.dll" _
     (ByVal Amount As LongPtr, ByVal Places As Long, ByVal Reserved As Long) As LongPtr
 Private Declare PtrSafe Function RoriravedevVersion Lib "roriravedev.dll" () As LongPtr
+Private Declare PtrSafe Function TranslateDecimalToChequeLinesUnicode Lib "roriravedev.dll" _
+    (ByVal Amount As LongPtr, ByVal Places As Long, ByVal Style As LongPtr) As LongPtr
+Private Declare PtrSafe Function ExplainChequeLinesUnicode Lib "roriravedev.dll" _
+    (ByVal Amount As LongPtr, ByVal Places As Long, ByVal Style As LongPtr) As LongPtr
 Private Declare PtrSafe Function LoadLibraryW Lib "kernel32" (ByVal lpLibFileName As LongPtr) As LongPtr
 Private Declare PtrSafe Function GetFileAttributesW Lib "kernel32" (ByVal lpFileName As LongPtr) As Long
 Private Declare PtrSafe Function GlobalLock Lib "kernel32" (ByVal hMem As LongPtr) As LongPtr
@@ -75,6 +98,10 @@ Private Declare Function TranslateNumberToWordsUnicode Lib "roriravedev.dll" _
 Private Declare Function TranslateDecimalToWordsUnicode Lib "roriravedev.dll" _
     (ByVal Amount As Long, ByVal Places As Long, ByVal Reserved As Long) As Long
 Private Declare Function RoriravedevVersion Lib "roriravedev.dll" () As Long
+Private Declare Function TranslateDecimalToChequeLinesUnicode Lib "roriravedev.dll" _
+    (ByVal Amount As Long, ByVal Places As Long, ByVal Style As Long) As Long
+Private Declare Function ExplainChequeLinesUnicode Lib "roriravedev.dll" _
+    (ByVal Amount As Long, ByVal Places As Long, ByVal Style As Long) As Long
 Private Declare Function LoadLibraryW Lib "kernel32" (ByVal lpLibFileName As Long) As Long
 Private Declare Function GetFileAttributesW Lib "kernel32" (ByVal lpFileName As Long) As Long
 Private Declare Function GlobalLock Lib "kernel32" (ByVal hMem As Long) As Long
@@ -88,8 +115,12 @@ Private hLibrary As Long
 #End If
 
 ' Why the decimal export returned no block, as Err.LastDllError gives it
-' right after the call.
+' right after the call: the amount or the places refused; and for the
+' cheque-line export also the style refused, or words that do not fit the
+' field's lines.
 Private Const ERROR_INVALID_PARAMETER As Long = 87
+Private Const ERROR_INVALID_DATA As Long = 13
+Private Const ERROR_INSUFFICIENT_BUFFER As Long = 122
 ' The header's limits (RORIRAVEDEV_MAX_PLACES, RORIRAVEDEV_MAX_WHOLE_DIGITS):
 ' the decimal export takes places from 0 to RoriravedevMaxPlaces and at most
 ' RoriravedevMaxWholeDigits digits before the point, leading zeros not counted.
@@ -218,16 +249,55 @@ Private Function TakeText(ByVal hBlock As Long) As String
     If pText = 0 Then Err.Raise 7
 End Function
 
-' What a cell of Places decimals shows for Amount, as the decimal export
-' reads it: "1234.56", "-0.50", "5".
-Private Function CellFigures(ByVal Amount As Double, ByVal Places As Long) As String
-    Dim Pattern As String, Separator As String
-    Pattern = "0"
-    If Places > 0 Then Pattern = "0." & String$(Places, "0")
-    ' The decimal separator that Format$ writes, the system locale's.
-    Separator = Mid$(Format$(0.5, "0.0"), 2, 1)
-    CellFigures = Replace(Format$(Application.WorksheetFunction.Round(Amount, Places), Pattern), _
-        Separator, ".")
+' What a cell of Places decimals shows for Amount (a Double, a Currency),
+' as the decimal export reads it: "1234.56", "-0.5", "5". The value is
+' rounded to Places decimals half away from zero, as Excel's ROUND rounds,
+' on its decimal digits: CDec gives a Double's 15 significant digits, the
+' figures that Excel shows and rounds (1.005 there, not the binary value
+' just below it, so that it rounds to 1.01), and a Currency's own digits;
+' the Decimal's arithmetic rounds them exactly. A Decimal has no E
+' notation; CStr writes it with the locale's decimal separator, replaced
+' by ".". Places that the library refuses are passed unrounded, for the
+' library to refuse.
+Private Function CellFigures(ByVal Amount As Variant, ByVal Places As Long) As String
+    Dim Value As Variant, Factor As Variant, k As Long
+
+    Value = CDec(Amount)
+    If Places >= 0 And Places <= RoriravedevMaxPlaces Then
+        Factor = CDec(1)
+        For k = 1 To Places
+            Factor = Factor * 10
+        Next k
+        ' A value with a fraction is below 10^15 (15 significant digits),
+        ' or a Currency, so the scaled value fits in a Decimal.
+        If Value <> Fix(Value) Then Value = Fix(Value * Factor + Sgn(Value) * CDec(0.5)) / Factor
+    End If
+    ' A negative value rounded to zero is zero, not "-0".
+    If Value = 0 Then Value = CDec(0)
+    CellFigures = Replace(CStr(Value), Mid$(CStr(CDec(0.5)), 2, 1), ".")
+End Function
+
+' Whether the running function was called from a worksheet cell: Excel's
+' Application.Caller is then the cell's Range. Asked late bound, through an
+' Object: Word's and Access's Application have no Caller, so that there the
+' question fails and the answer is no.
+Private Function CalledFromCell() As Boolean
+    Dim Host As Object
+    On Error Resume Next
+    Set Host = Application
+    CalledFromCell = TypeName(Host.Caller) = "Range"
+End Function
+
+' What a public function gives for the error that stopped it: called from a
+' worksheet cell, the text "#roriravedev: " and why, for the cell to show;
+' called from code, the error itself, raised again.
+Private Function ShownInCell(ByVal Number As Long, ByVal Source As String, _
+                             ByVal Description As String) As String
+    If CalledFromCell() Then
+        ShownInCell = "#roriravedev: " & Description
+    Else
+        Err.Raise Number, Source, Description
+    End If
 End Function
 
 ' The amount in words as the cell shows it, with Places decimal places (2
@@ -242,6 +312,7 @@ Public Function AmountInWords(ByVal Amount As Double, Optional ByVal Places As L
 #End If
     Dim Figures As String
 
+    On Error GoTo Failed
     LoadRoriravedev
     Figures = CellFigures(Amount, Places)
     hBlock = TranslateDecimalToWordsUnicode(StrPtr(Figures), Places, 0)
@@ -251,12 +322,61 @@ Public Function AmountInWords(ByVal Amount As Double, Optional ByVal Places As L
         End If
     End If
     AmountInWords = TakeText(hBlock)
+    Exit Function
+Failed:
+    AmountInWords = ShownInCell(Err.Number, Err.Source, Err.Description)
 End Function
 
 ' The Double itself in words, with Places decimal places (2 unless given).
 Public Function AmountInWordsOfDouble(ByVal Amount As Double, Optional ByVal Places As Long = 2) As String
+    On Error GoTo Failed
     LoadRoriravedev
     AmountInWordsOfDouble = TakeText(TranslateNumberToWordsUnicode(Amount, Places, 0))
+    Exit Function
+Failed:
+    AmountInWordsOfDouble = ShownInCell(Err.Number, Err.Source, Err.Description)
+End Function
+
+' The lines of a cheque's legal amount, joined with vbCrLf, through the
+' UTF-16 cheque-line export: Amount is the figures as text, passed as they
+' are ("1234.56"), or a number whose figures are made as AmountInWords
+' makes them; a cell given as Amount gives its value. Places: 2 unless
+' given; Style: the style's keys, "" (unless given) for the decimal
+' export's sentence. Raises 5 with the library's explanation when it
+' refuses the call ("amount: a cheque carries no negative amount",
+' "style: unknown key ""colour""", "fit: the words need more than the
+' field's 2 lines").
+Public Function ChequeLines(ByVal Amount As Variant, Optional ByVal Places As Long = 2, _
+                            Optional ByVal Style As String = "") As String
+#If VBA7 Then
+    Dim hBlock As LongPtr
+#Else
+    Dim hBlock As Long
+#End If
+    Dim Value As Variant, Figures As String, LastError As Long
+
+    On Error GoTo Failed
+    LoadRoriravedev
+    If IsObject(Amount) Then Value = Amount.Value Else Value = Amount
+    If VarType(Value) = vbString Then
+        Figures = Value
+    Else
+        Figures = CellFigures(Value, Places)
+    End If
+    hBlock = TranslateDecimalToChequeLinesUnicode(StrPtr(Figures), Places, StrPtr(Style))
+    If hBlock = 0 Then
+        ' Read at once, before another call changes it.
+        LastError = Err.LastDllError
+        If LastError = ERROR_INVALID_PARAMETER Or LastError = ERROR_INVALID_DATA Or _
+           LastError = ERROR_INSUFFICIENT_BUFFER Then
+            Err.Raise 5, "ChequeLines", _
+                TakeText(ExplainChequeLinesUnicode(StrPtr(Figures), Places, StrPtr(Style)))
+        End If
+    End If
+    ChequeLines = TakeText(hBlock)
+    Exit Function
+Failed:
+    ChequeLines = ShownInCell(Err.Number, Err.Source, Err.Description)
 End Function
 
 ' The loaded library's version, "major.minor.patch": ASCII text in the
@@ -269,9 +389,13 @@ Public Function LibraryVersion() As String
 #End If
     Dim Bytes() As Byte
 
+    On Error GoTo Failed
     LoadRoriravedev
     pText = RoriravedevVersion()
     ReDim Bytes(0 To lstrlenA(pText) - 1)
     CopyMemory VarPtr(Bytes(0)), pText, UBound(Bytes) + 1
     LibraryVersion = StrConv(Bytes, vbUnicode)
+    Exit Function
+Failed:
+    LibraryVersion = ShownInCell(Err.Number, Err.Source, Err.Description)
 End Function

@@ -12,11 +12,15 @@ alone): by its exact path, through the decimal exports, and after --double
 by its double path; an amount that a path refuses ends it with status 2. The Python, Pascal and C# programs print the loaded
 library's version after --version; the C and C++ programs that link the
 library check it with the header's roriravedev_version_compatible.
+examples/c/cheque_line.c prints the cheque lines of each row of the
+header's table of examples ("The cheque line"), or the library's
+explanation of their refusal.
 
 host_tests.py HOST --package DIR --work DIR [options] [-- RUNNER...]
 
 HOST is one of:
-  windows-c   examples/c/amount.c (--example amount) or ordinal.c, built by
+  windows-c   examples/c/amount.c (--example amount), ordinal.c or
+              cheque_line.c, built by
               the mingw-w64 command of its comment for the width of
               --compiler (its -dumpmachine), with --compiler in place
               of the command's compiler and, for amount.c, with
@@ -33,7 +37,9 @@ HOST is one of:
               shell block whose command begins with START, for --triple in
               place of i686-w64-mingw32. --objdump reads what each program
               imports.
-  linux-c     examples/c/amount.c, built by the Linux command of its comment.
+  linux-c     examples/c/amount.c (--example amount, the default) or
+              cheque_line.c, built by the Linux command of its comment, and
+              for cheque_line.c run by its comment's command too.
   linux-system  the README's shell block that installs the library, its
               pkg-config and CMake files into /usr/local and runs ldconfig,
               its lines run in order (without sudo; with --compiler for cc)
@@ -67,9 +73,13 @@ HOST is one of:
   unless it was installed into a prefix.)
   python      examples/python/roriravedev.py, beside the library and through
               its environment variable.
-  pascal      examples/pascal, built by the fpc command of cheque.pas.
+  pascal      examples/pascal, built by the fpc command of cheque.pas; and
+              wrapper_calls/wrapper_calls.pas, built with the package's unit,
+              for its cheque lines and its integer types.
   csharp      examples/csharp, built and run by the mcs and mono commands of
-              Roriravedev.cs, with mono's own library map switched off.
+              Roriravedev.cs, with mono's own library map switched off; and
+              wrapper_calls/WrapperCalls.cs, built with the package's
+              Roriravedev.cs, for its cheque lines and its integer types.
 """
 import argparse
 import difflib
@@ -89,9 +99,16 @@ sys.path.insert(0, os.path.join(HERE, "..", "image"))
 import expected_image  # pylint: disable=wrong-import-position
 
 DLL = expected_image.DLL_FILE_NAME
-# What the C and C++ examples call, and so import when linked: every export
-# (the double and decimal exports, and the version that they check).
-EXPORTS = [name for name, _ in expected_image.ENTRY_POINTS]
+# What each C and C++ example that links the library calls of it, and so
+# imports, by its name in examples/ (cheque for cheque.cpp): the version,
+# which each checks, and the exports of what it prints.
+WORDS_EXPORTS = ["TranslateNumberToWords", "TranslateNumberToWordsUnicode",
+                 "TranslateDecimalToWords", "TranslateDecimalToWordsUnicode"]
+PROGRAM_EXPORTS = {
+    "amount": ["RoriravedevVersion"] + WORDS_EXPORTS,
+    "cheque": ["RoriravedevVersion"] + WORDS_EXPORTS,
+    "cheque_line": ["RoriravedevVersion", "TranslateDecimalToChequeLines", "ExplainChequeLines"],
+}
 # The export table's module name, in lower case, which no program may import.
 EXPORT_MODULE = expected_image.DLL_EXPORT_MODULE_NAME.lower()
 # What a warning must do to a build: fail it, as an error would.
@@ -114,6 +131,15 @@ NOT_A_NUMBER = "not a number"
 
 class Failure(Exception):
     pass
+
+
+def program_exports(example):
+    """The exports that the example imports, sorted; each must be one of
+    the library's."""
+    unknown = set(PROGRAM_EXPORTS[example]) - {name for name, _ in expected_image.ENTRY_POINTS}
+    if unknown:
+        raise Failure(f"{example} is held to {sorted(unknown)}, which the library does not export")
+    return sorted(PROGRAM_EXPORTS[example])
 
 
 def command_in(path, start):
@@ -372,11 +398,11 @@ def toolchain_runtime(args, program):
 
 def windows_c(args):
     root = package_copy(args)
+    source = os.path.join("examples", "c", args.example + ".c")
     if args.readme_command:
         command = readme_commands(args)
     else:
         # The command of the comment for the package's width.
-        source = os.path.join("examples", "c", args.example + ".c")
         named = run([args.compiler, "-dumpmachine"]).stdout.strip() + "-gcc "
         command = command_in(os.path.join(root, source), named)
         command = command.replace(named, f"{args.compiler} {STRICT_C} ", 1)
@@ -408,15 +434,19 @@ def windows_c(args):
     # Linked implicitly, the program names the file and its undecorated
     # exports; loading at run time, it imports nothing of the library.
     linked = "-lroriravedev" in command or args.import_library or args.def_tool
-    check_imports(args, os.path.join(root, program), sorted(EXPORTS) if linked else None)
+    check_imports(args, os.path.join(root, program),
+                  program_exports(args.example) if linked else None)
 
     # Started from the package's folder, not its own: the DLL is found
     # beside the program, and so are the toolchain's DLLs that it needs.
     # amount.c holds whole cents and refuses more decimals itself; ordinal.c
     # and cheque.cpp pass the text as it is.
     toolchain_runtime(args, os.path.join(root, program))
-    invalid = None if args.example == "amount" else WINDOWS_INVALID
-    check_spelling(args.runner + [program], invalid, cwd=root)
+    if args.example == "cheque_line":
+        check_cheque_line_program(args.runner + [program], root, source, WINDOWS_ERRORS, cwd=root)
+    else:
+        invalid = None if args.example == "amount" else WINDOWS_INVALID
+        check_spelling(args.runner + [program], invalid, cwd=root)
     if linked:
         check_needs_library(args, os.path.join(root, program))
 
@@ -429,11 +459,100 @@ def without_library_path():
 
 def linux_c(args):
     root = package_copy(args)
-    command = command_in(os.path.join(root, "examples", "c", "amount.c"), "cc ")
+    source = os.path.join("examples", "c", args.example + ".c")
+    command = command_in(os.path.join(root, source), "cc ")
     command = command.replace("cc ", f"{args.compiler} {STRICT_C} ", 1)
     shell(command, root)
     # The run path leads the program to the library.
-    check_spelling([os.path.join(root, "amount")], None, env=without_library_path())
+    program = [os.path.join(root, re.search(r"-o (\S+)", command).group(1))]
+    if args.example == "cheque_line":
+        check_cheque_line_program(program, root, source, LINUX_ERRORS, "./cheque_line ",
+                                  env=without_library_path())
+    else:
+        check_spelling(program, None, env=without_library_path())
+
+
+# The error value of each kind of refusal of the cheque-line exports, as a
+# host reads it (GetLastError on Windows, errno on Linux): the amount or the
+# places, the style, the fit.
+WINDOWS_ERRORS = {"amount": WINDOWS_INVALID, "style": 13, "fit": 122}
+LINUX_ERRORS = {"amount": LINUX_INVALID, "style": errno.EBADMSG, "fit": errno.ERANGE}
+
+
+def header_cheque_examples(package):
+    """The rows of the table of examples that ends the package header's
+    section "The cheque line": (amount, places, style, lines), where lines
+    is the list of the field's lines, or the explanation of a refusal as a
+    str ("fit: ..."). A row's style may go on over lines at its column;
+    "(empty)" is the empty style."""
+    with open(os.path.join(package, "include", "roriravedev.h"), encoding="utf-8") as file:
+        comment = file.read().split("*/", 1)[0]
+    lines = [re.sub(r"^ \*(?: |$)", "", line) for line in comment.splitlines()]
+    heads = [number for number, line in enumerate(lines)
+             if re.fullmatch(r"    amount +places +style +the lines", line)]
+    if len(heads) != 1:
+        raise Failure(f"the header has {len(heads)} tables of cheque lines, not one")
+    style_column = lines[heads[0]].index("style")
+    rows = []
+    for line in lines[heads[0] + 1:]:
+        row = re.fullmatch(r"    (\S+) +(\d+) +(\S.*)", line)
+        if row:
+            style = row.group(3).strip()
+            rows.append([row.group(1), row.group(2), "" if style == "(empty)" else style, []])
+        elif rows and line.startswith(" " * style_column) and not rows[-1][3]:
+            rows[-1][2] += line.strip()
+        elif rows and re.match(r"      \S", line):
+            rows[-1][3].append(line[6:])
+        elif line.strip():
+            raise Failure(f"the header's table of cheque lines has a line of no row: {line!r}")
+    for row in rows:
+        refused = re.fullmatch(r"refused, (.*)", row[3][0]) if len(row[3]) == 1 else None
+        if refused:
+            row[3] = refused.group(1)
+    if len(rows) < 10 or not any(isinstance(row[3], str) for row in rows):
+        raise Failure(f"the header's table of cheque lines has {len(rows)} rows")
+    return [tuple(row) for row in rows]
+
+
+def check_cheque_line_program(command, root, source, errors, run_line=None, **options):
+    """cheque_line.c, built: every row of the header's table of cheque lines
+    given as AMOUNT PLACES STYLE prints its lines, one output line each, or
+    is refused with status 2, nothing printed, and the library's
+    explanation and error value of the kind that it names; and the default
+    style gives the lines that the program's comment shows, run by the
+    comment's command that begins with run_line, as written, when given."""
+    for amount, places, style, expected in header_cheque_examples(root):
+        result = run_program(command + [amount, places, style], **options)
+        printed = result.stdout.replace("\r\n", "\n")
+        if isinstance(expected, str):
+            kind = expected.split(":", 1)[0]
+            if (result.returncode != 2 or result.stdout or expected not in result.stderr or
+                    f"(error {errors[kind]})" not in result.stderr):
+                raise Failure(f"{' '.join(command)} {amount} {places} {style!r} exited with "
+                              f"{result.returncode}, printing {result.stdout!r} and "
+                              f"{result.stderr!r}; expected status 2 and {expected!r} with "
+                              f"error {errors[kind]}")
+        elif result.returncode != 0 or result.stderr or printed != "\n".join(expected) + "\n":
+            raise Failure(f"{' '.join(command)} {amount} {places} {style!r} exited with "
+                          f"{result.returncode}, printing {printed!r} and {result.stderr!r}; "
+                          f"expected {expected}")
+    with open(os.path.join(root, source), encoding="utf-8") as file:
+        shown = re.search(r"in which (\S+)\s+(?:\* )?reads\n((?: \*   \S.*\n)+)", file.read())
+    if not shown:
+        raise Failure(f"{source} does not show the lines of its default style")
+    expected = "".join(line[len(" *   "):] + "\n" for line in shown.group(2).splitlines())
+    if run_line:
+        # The comment's command that runs it, as written, from the package's
+        # folder.
+        line = command_in(os.path.join(root, source), run_line)
+        if line != run_line + shown.group(1):
+            raise Failure(f"{source} runs {line!r}, not the amount whose lines it shows")
+        result = shell(line, root, **options)
+    else:
+        result = run(command + [shown.group(1)], **options)
+    if result.stdout.replace("\r\n", "\n") != expected:
+        raise Failure(f"{' '.join(command)} {shown.group(1)} printed {result.stdout!r}, "
+                      f"not the lines that {source} shows: {expected!r}")
 
 
 # The folders that the README's install writes into, each a fresh tmpfs in
@@ -693,7 +812,7 @@ def check_cross_program(args, folder, program):
     """The cross-built cheque.exe imports the DLL's exports, has the DLL
     beside it, needs the toolchain's runtime DLLs only with
     --shared-runtime, spells, and cannot start without the DLL."""
-    check_imports(args, program, sorted(EXPORTS))
+    check_imports(args, program, program_exports("cheque"))
     # The build put the DLL beside the program, as $<TARGET_RUNTIME_DLLS>
     # names it.
     if not os.path.exists(os.path.join(folder, DLL)):
@@ -833,7 +952,7 @@ def pkg_config_cxx(args):
         program = os.path.join(args.work, "cheque.exe")
         run([args.compiler, "-Wall", "-Wextra", "-Werror", source] + flags +
             ["-static", "-o", program])
-        check_imports(args, program, sorted(EXPORTS))
+        check_imports(args, program, program_exports("cheque"))
         shutil.copy(os.path.join(args.package, "bin", DLL), args.work)
         check_spelling(args.runner + [program], WINDOWS_INVALID, cwd=args.work)
         return
@@ -935,6 +1054,40 @@ def pascal(args):
     cheque = [os.path.join(root, "examples", "pascal", "cheque")]
     check_spelling(cheque, LINUX_INVALID, env=without_library_path())
     check_version(cheque, root, env=without_library_path())
+    pascal_calls(args, root)
+
+
+def pascal_calls(args, root):
+    """The unit's ChequeLines, of a text and of a Currency, and
+    AmountInWords of each integer type, called by
+    wrapper_calls/wrapper_calls.pas, built with the package's unit as
+    cheque.pas's command builds it: the header's table of cheque lines, each
+    refusal an EChequeLinesRefused of its fault; the integer types by the
+    decimal path; and AmountInWords of a real literal, which the build warns
+    of as deprecated, naming AmountInWordsOfDouble."""
+    units = os.path.join(args.work, "units")
+    os.makedirs(units)
+    library = os.path.join(root, "lib")
+    build = run([args.fpc, "-Fu" + os.path.join(root, "examples", "pascal"), "-FU" + units,
+                 "-FE" + args.work, "-Fl" + library, "-k-rpath=" + library,
+                 os.path.join(WRAPPER_CALLS, "wrapper_calls.pas")])
+    warnings = [line for line in build.stdout.splitlines() if "Warning:" in line]
+    if (len(warnings) != 1 or 'Symbol "AmountInWords" is deprecated' not in warnings[0] or
+            "AmountInWordsOfDouble" not in warnings[0]):
+        raise Failure(f"building wrapper_calls.pas warned {warnings}, not once that "
+                      "AmountInWords of a Double is deprecated, naming AmountInWordsOfDouble")
+    command = [os.path.join(args.work, "wrapper_calls")]
+    options = dict(env=without_library_path())
+    faults = {"amount": "cfAmount", "style": "cfStyle", "fit": "cfFit"}
+    for mode in ("lines", "currency-lines"):
+        check_wrapper_lines(command + [mode], faults, root, **options)
+    currency = 922337203685477
+    rest = check_whole_amounts(command, {"currency": (-currency, currency),
+                                         "integer": (-2**31, 2**31 - 1),
+                                         "int64": (-2**63, 2**63 - 1), "uint64": (0, 2**64 - 1)},
+                               "double", **options)
+    if [line.split("\t")[0] for line in rest] != ["deprecated"]:
+        raise Failure(f"wrapper_calls words printed {rest} after the amounts")
 
 
 def csharp(args):
@@ -954,7 +1107,101 @@ def csharp(args):
     command = ["/bin/sh", "-c", f'LD_LIBRARY_PATH=lib {args.mono} {program} "$@"', "cheque"]
     check_spelling(command, LINUX_INVALID, cwd=root, env=environment)
     check_version(command, root, cwd=root, env=environment)
+    csharp_calls(args, root, classes, environment)
     csharp_windows_form(args, root, classes)
+
+
+# The wrappers' calls of every type, beside the examples: the programs of
+# wrapper_calls/ that host_tests.py builds with a wrapper of the package.
+WRAPPER_CALLS = os.path.join(HERE, "wrapper_calls")
+# Whole amounts for the integer types: the rows of host_amounts.txt that are
+# whole, then one that no double holds (2^53 + 1), the largest ulong and
+# the smallest long.
+NO_DOUBLE_HOLDS = "9007199254740993"
+WHOLE_AMOUNTS = [NO_DOUBLE_HOLDS, "18446744073709551615", "-9223372036854775808"]
+
+
+def check_wrapper_lines(command, faults, package, **options):
+    """A wrapper's cheque lines, through a program of wrapper_calls/ (its
+    command, with its mode) given the rows of the package header's table on
+    its standard input, "AMOUNT<TAB>PLACES<TAB>STYLE": for each row, "lines"
+    and its lines, or "refused", the fault that the wrapper names for the
+    header's kind of refusal (faults) and the explanation, each after a
+    tab."""
+    examples = header_cheque_examples(package)
+    rows = "".join(f"{amount}\t{places}\t{style}\n" for amount, places, style, _ in examples)
+    printed = run(command, input=rows, **options).stdout.splitlines()
+    expected = ["\t".join(["refused", faults[lines.split(":", 1)[0]], lines])
+                if isinstance(lines, str) else "\t".join(["lines"] + lines)
+                for _, _, _, lines in examples]
+    if printed != expected:
+        difference = "\n".join(difflib.unified_diff(expected, printed, "expected", "printed",
+                                                   lineterm=""))
+        raise Failure(f"{' '.join(command)} gave other cheque lines for the header's table:\n"
+                      f"{difference}")
+
+
+def check_whole_amounts(command, types, double_type, **options):
+    """A wrapper's words of whole amounts by each type that holds them,
+    through a program of wrapper_calls/ given "words" and the amounts: for
+    each amount, lines "TYPE<TAB>words" and "TYPE ansi<TAB>words", for each
+    of types, {name: (lowest, highest)}, that holds it, in order, then for
+    double_type. The types all give the same words, host_amounts.txt's
+    exact path where it has the amount; for NO_DOUBLE_HOLDS the double's
+    words differ, so a type that took the double path would show. Returns
+    the other lines that the program printed, after the amounts'."""
+    exact = {amount: sentence for amount, _, sentence in amounts()}
+    whole = [amount for amount in exact if re.fullmatch(r"-?[0-9]+", amount)] + WHOLE_AMOUNTS
+    printed = run(command + ["words"] + whole, **options).stdout.splitlines()
+    problems = []
+    for amount in whole:
+        kinds = [name for name, (lowest, highest) in types.items()
+                 if lowest <= int(amount) <= highest] + [double_type]
+        expected_kinds = [kind + suffix for kind in kinds for suffix in ("", " ansi")]
+        block = [line.split("\t", 1) for line in printed[:len(expected_kinds)]]
+        printed = printed[len(expected_kinds):]
+        if [kind for kind, _ in block] != expected_kinds:
+            raise Failure(f"{' '.join(command)} words printed {block} for {amount}, "
+                          f"expected the kinds {expected_kinds}")
+        words = dict(block)
+        sentence = exact.get(amount, words[kinds[0]])
+        for kind in expected_kinds[:-2]:
+            if words[kind] != sentence:
+                problems.append(f"{amount} as {kind}: {words[kind]!r}, not {sentence!r}")
+        if amount == NO_DOUBLE_HOLDS and words[double_type] == sentence:
+            problems.append(f"{amount} as {double_type} gave the exact words: the test cannot "
+                            "tell the paths apart")
+    if problems:
+        raise Failure(f"{' '.join(command)} words:\n" + "\n".join(problems))
+    return printed
+
+
+def csharp_calls(args, root, classes, environment):
+    """Roriravedev.cs's ChequeLines and AmountInWords of each integer type,
+    called by wrapper_calls/WrapperCalls.cs, built with the package's
+    Roriravedev.cs as its comment builds it: the header's table of cheque
+    lines, each refusal a ChequeLinesException of its fault; the integer
+    types by the decimal path; and AmountInWords of a double literal, which
+    the build warns of, naming AmountInWordsOfDouble."""
+    program = os.path.join(args.work, "calls.exe")
+    build = run([args.mcs, "-define:RORIRAVEDEV_LINUX", classes,
+                 os.path.join(WRAPPER_CALLS, "WrapperCalls.cs"), "-out:" + program])
+    warnings = [line for line in (build.stdout + build.stderr).splitlines()
+                if re.search(r"warning CS\d+", line)]
+    if (len(warnings) != 1 or "CS0618" not in warnings[0] or
+            "AmountInWords(double, uint)" not in warnings[0] or
+            "AmountInWordsOfDouble" not in warnings[0]):
+        raise Failure(f"building WrapperCalls.cs warned {warnings}, not once that "
+                      "AmountInWords(double) is obsolete, naming AmountInWordsOfDouble")
+    command = [args.mono, program]
+    options = dict(cwd=root, env=dict(environment, LD_LIBRARY_PATH=os.path.join(root, "lib")))
+    check_wrapper_lines(command + ["lines"], {"amount": "Amount", "style": "Style", "fit": "Fit"},
+                        root, **options)
+    rest = check_whole_amounts(command, {"decimal": (1 - 2**96, 2**96 - 1),
+                                         "int": (-2**31, 2**31 - 1), "long": (-2**63, 2**63 - 1),
+                                         "ulong": (0, 2**64 - 1)}, "double", **options)
+    if [line.split("\t")[0] for line in rest] != ["obsolete"]:
+        raise Failure(f"{program} words printed {rest} after the amounts")
 
 
 # Where the Windows form of Roriravedev.cs finds the DLL under this 64-bit
@@ -1020,7 +1267,7 @@ def main():
     parser.add_argument("host", choices=sorted(HOSTS))
     parser.add_argument("--package", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--example")
+    parser.add_argument("--example", default="amount")
     parser.add_argument("--compiler")
     parser.add_argument("--import-library")
     parser.add_argument("--objdump")
