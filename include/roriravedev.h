@@ -351,9 +351,9 @@
 /* This header's version, which is the library's: written here and nowhere
  * else (the build reads it from these three lines). */
 #define RORIRAVEDEV_VERSION_MAJOR 1
-#define RORIRAVEDEV_VERSION_MINOR 1
-#define RORIRAVEDEV_VERSION_PATCH 1
-/* The same as text, "1.1.1". */
+#define RORIRAVEDEV_VERSION_MINOR 2
+#define RORIRAVEDEV_VERSION_PATCH 0
+/* The same as text, "1.2.0". */
 #define RORIRAVEDEV_TEXT_OF_(number) #number
 #define RORIRAVEDEV_TEXT_OF(number) RORIRAVEDEV_TEXT_OF_(number)
 #define RORIRAVEDEV_VERSION_STRING                                              \
@@ -506,7 +506,7 @@ typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_cheque_unicode_function)
 #define RORIRAVEDEV_ERROR_NO_FIT ERANGE
 #endif
 
-/* The loaded library's version ("1.1.1"), ASCII in static storage: never
+/* The loaded library's version ("1.2.0"), ASCII in static storage: never
  * free it. */
 RORIRAVEDEV_API const char *RORIRAVEDEV_CALL RoriravedevVersion(void);
 
