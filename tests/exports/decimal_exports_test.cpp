@@ -13,33 +13,13 @@
 
 #include "block_text.h"
 #include "guarded_page.h"
+#include "host_error_value.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
 constexpr const char *Refused = nullptr;
-constexpr int HostErrno = 77;
-constexpr unsigned long HostError = 0x2A2A2A;
-
-// The error value that the decimal exports report in, and the host's own
-// before a call.
-unsigned long ErrorValue() {
-#ifdef _WIN32
-  return GetLastError();
-#else
-  return static_cast<unsigned long>(errno);
-#endif
-}
-
-void SetHostError() {
-#ifdef _WIN32
-  errno = HostErrno;
-  SetLastError(HostError);
-#else
-  errno = static_cast<int>(HostError);
-#endif
-}
 
 struct Call {
   std::string text;
