@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "plain_speller.h"
@@ -21,6 +21,15 @@ constexpr std::size_t MostLines = 8;
 constexpr unsigned MostLineWidth = 1000;
 
 Units Ascii(const std::string &text) { return Units(text.begin(), text.end()); }
+
+// Whether the units are the ASCII text.
+bool Is(const Units &units, const char *ascii) {
+  const std::size_t length = std::strlen(ascii);
+  if (units.size() != length) return false;
+  for (std::size_t i = 0; i < length; ++i)
+    if (units[i] != static_cast<unsigned char>(ascii[i])) return false;
+  return true;
+}
 
 Units Number(std::size_t n) { return Ascii(std::to_string(n)); }
 
@@ -212,7 +221,7 @@ bool ReadChoice(const std::optional<Units> &given, std::initializer_list<const c
   if (!given) return false;
   int index = 0;
   for (const char *name : names) {
-    if (*given == Ascii(name)) {
+    if (Is(*given, name)) {
       value = static_cast<Value>(index);
       return true;
     }
@@ -275,7 +284,7 @@ const char *const Keys[] = {"case", "unit", "minor", "prefix", "fraction",
 Units StyleFault(TextWidth width, const char16_t *text, Style &style) {
   if (text == nullptr || *text == 0) return {};
   const Units all(text);
-  std::set<std::string> seen;
+  bool seen[std::size(Keys)] = {};
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(all.find(u';', start), all.size());
     const Units item = all.substr(start, end - start);
@@ -284,11 +293,12 @@ Units StyleFault(TextWidth width, const char16_t *text, Style &style) {
     const Units key = item.substr(0, equals);
     if (key.size() > MostKeyUnits)
       return u"unknown key \"" + Quoted(width, key.substr(0, MostKeyUnits)) + u"...\"";
-    std::string name;
-    for (const char *known : Keys)
-      if (key == Ascii(known)) name = known;
-    if (name.empty()) return u"unknown key \"" + Quoted(width, key) + u"\"";
-    if (!seen.insert(name).second) return Ascii("\"" + name + "\" given twice");
+    std::size_t known = 0;
+    while (known < std::size(Keys) && !Is(key, Keys[known])) ++known;
+    if (known == std::size(Keys)) return u"unknown key \"" + Quoted(width, key) + u"\"";
+    const std::string name = Keys[known];
+    if (seen[known]) return Ascii("\"" + name + "\" given twice");
+    seen[known] = true;
     const std::optional<Units> value =
         equals == Units::npos ? std::nullopt : std::optional<Units>(item.substr(equals + 1));
     const std::string fault = TakeValue(width, name, value, style);
