@@ -18,7 +18,9 @@ import sys
 
 RANGE = ["--range", "2", "0", "100"]
 RANGE_BAND = "cents, k from 0 to 99"
-RANGE_AMOUNTS = "prove: 115 amounts, 290 calls; "
+# 290 calls of the double and decimal exports, and 4 of the cheque-line and
+# explanation exports for k = 0, on both strides.
+RANGE_AMOUNTS = "prove: 115 amounts, 294 calls; "
 NULL_HANDLE = "<null handle>"
 
 # For a fault of the range (None: the six spoiled amounts), what the
