@@ -5,40 +5,18 @@
 // characters kept; and a style read no further than where it is refused.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "block_text.h"
 #include "cheque_cases.h"
-#include "error_value.h"
 #include "guarded_page.h"
+#include "host_error_value.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
-using host::ErrorValue;
-
-constexpr unsigned long HostError = 0x2A2A2A;
-
-void SetHostError() {
-#ifdef _WIN32
-  SetLastError(HostError);
-#else
-  errno = static_cast<int>(HostError);
-#endif
-}
-
-unsigned long ErrorOf(ChequeOutcome outcome) {
-  switch (outcome) {
-    case ChequeOutcome::Lines: break;
-    case ChequeOutcome::Amount: return RORIRAVEDEV_ERROR_INVALID;
-    case ChequeOutcome::Style: return RORIRAVEDEV_ERROR_STYLE;
-    case ChequeOutcome::Fit: return RORIRAVEDEV_ERROR_NO_FIT;
-  }
-  return HostError;
-}
 
 struct Answer {
   std::string text;  // "<null>" for a null handle; what is wrong with the block before it
@@ -90,7 +68,7 @@ TEST(ChequeExports, EveryCaseThroughAllFourExports) {
         EXPECT_EQ(explanation.text, "");
       } else {
         EXPECT_EQ(lines.text, "<null>");
-        EXPECT_EQ(lines.error, ErrorOf(c.outcome));
+        EXPECT_EQ(lines.error, ChequeErrorValue(c.outcome));
         if (!quotesBytes || width == host::TextWidth::Narrow) {
           EXPECT_EQ(explanation.text, c.text);
         }

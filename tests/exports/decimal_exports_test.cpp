@@ -12,28 +12,14 @@
 #include <string>
 
 #include "block_text.h"
-#include "error_value.h"
 #include "guarded_page.h"
+#include "host_error_value.h"
 #include "library_under_test.h"
 
 namespace roriravedev::test {
 namespace {
 
-using host::ErrorValue;
-
 constexpr const char *Refused = nullptr;
-constexpr int HostErrno = 77;
-constexpr unsigned long HostError = 0x2A2A2A;
-
-// The host's own error values before a call.
-void SetHostError() {
-#ifdef _WIN32
-  errno = HostErrno;
-  SetLastError(HostError);
-#else
-  errno = static_cast<int>(HostError);
-#endif
-}
 
 struct Call {
   std::string text;

@@ -9,6 +9,7 @@
 
 #include "block_text.h"
 #include "expected_decimal_sentence.h"
+#include "shown_text.h"
 #include "roriravedev.h"
 
 namespace roriravedev::test {
@@ -23,21 +24,6 @@ struct DecimalCall {
   std::uint32_t places;
   std::uint32_t reserved;
 };
-
-// The text with every unit outside printable ASCII as \x{...}.
-std::string Shown(const std::u16string &text) {
-  std::string shown;
-  for (char16_t unit : text) {
-    if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
-      shown += static_cast<char>(unit);
-    } else {
-      char escape[16];
-      std::snprintf(escape, sizeof escape, "\\x{%X}", static_cast<unsigned>(unit));
-      shown += escape;
-    }
-  }
-  return shown;
-}
 
 [[noreturn]] void Fail(const DecimalCall &call, const std::string &what) {
   std::fprintf(stderr, "decimal text (%s) \"%s\" places %u reserved %u: %s\n", call.form,

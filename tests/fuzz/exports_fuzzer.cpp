@@ -1,12 +1,15 @@
 // libFuzzer target over the raw input of the calls: 8 bytes of the amount's
 // bit pattern, 4 of places, 4 of reserved (little-endian; a shorter input is
 // padded with zero bytes), then the bytes of an amount text (none: the empty
-// text). For every input both double exports must give a block that keeps
-// its contract, the sentence must have its documented form, and the narrow
-// text must equal the wide one byte for byte; the decimal exports, given
-// the text with the same places and reserved, must refuse it or spell
-// exactly what it reads (decimal_checks.h). Any breach aborts, so that
-// libFuzzer keeps the input.
+// text) and, after a zero byte, of a style. For every input both double
+// exports must give a block that keeps its contract, the sentence must have
+// its documented form, and the narrow text must equal the wide one byte for
+// byte; the decimal exports, given the text with the same places and
+// reserved, must refuse it or spell exactly what it reads
+// (decimal_checks.h); and the cheque-line and explanation exports, given the
+// amount and the style with the same places, must give what the plain maker
+// of the lines gives (cheque_checks.h). Any breach aborts, so that libFuzzer
+// keeps the input.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "block_text.h"
+#include "cheque_checks.h"
 #include "decimal_checks.h"
 #include "sentence_form.h"
 #include "windows_types.h"
@@ -91,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // An input of the call alone gives the empty text, which is refused.
   roriravedev::test::CheckDecimalExports(data + callSize, size - callSize, call.places,
                                          call.reserved);
+  roriravedev::test::CheckChequeExports(data + callSize, size - callSize, call.places);
   return 0;
 }

@@ -5,13 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "amount_text.h"
 #include "band_amounts.h"
+#include "cheque_styles.h"
 #include "decimal_sentence.h"
 #include "double_bits.h"
 #include "double_arithmetic.h"
+#include "host_error_value.h"
 #include "library_under_test.h"
+#include "plain_cheque_lines.h"
 #include "plain_speller.h"
 
 namespace roriravedev::prove {
@@ -74,6 +79,56 @@ bool TakeBlock(HGLOBAL block, const Unit *expected, std::size_t length, std::str
   return same;
 }
 
+// Every cheque-line and explanation call is made with the host's error
+// value (host_error_value.h).
+using test::ErrorValue;
+using test::HostError;
+using test::SetHostError;
+
+// " <error value N>" for an error value other than the host's.
+std::string ErrorNote(unsigned long error) {
+  return error == HostError ? "" : " <error value " + std::to_string(error) + ">";
+}
+
+template <typename Unit>
+std::string Escaped(const Unit *units, std::size_t length) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) AppendEscaped(text, units[i]);
+  return text;
+}
+
+// What a cheque-line or explanation call must give: exactly `length`
+// units and a terminator, with the host's error value kept; or, when
+// `refused`, a null handle with the error value `refusal`.
+template <typename Unit>
+struct Answer {
+  const Unit *units;
+  std::size_t length;
+  bool refused;
+  unsigned long refusal;
+
+  std::string Shown() const {
+    return refused ? "<null handle>" + ErrorNote(refusal) : Escaped(units, length);
+  }
+};
+
+// Whether the block and the error value that the call left are the
+// answer; on a difference, what they are goes to `got`. The block is
+// freed.
+template <typename Unit>
+bool TakeAnswer(HGLOBAL block, unsigned long error, const Answer<Unit> &answer, std::string &got) {
+  if (answer.refused) {
+    if (block == nullptr && error == answer.refusal) return true;
+    got = BlockText<Unit>(block);
+    if (block != nullptr) GlobalFree(block);
+  } else {
+    if (TakeBlock(block, answer.units, answer.length, got, true) && error == HostError) return true;
+    if (got.empty()) got = answer.Shown();  // the block was right, the error value not
+  }
+  got += ErrorNote(error);
+  return false;
+}
+
 // A sentence to expect, as 8-bit and as UTF-16 text.
 struct Sentence {
   const char *text;
@@ -107,12 +162,17 @@ std::uint64_t HandleValue(HGLOBAL block) {
 }
 
 struct Checker {
+  const Plan &plan;
   const Chunk &chunk;
   Tally &tally;
   roriravedev_translate_function wide = host::Library().wide;
   roriravedev_translate_function narrow = host::Library().narrow;
   roriravedev_decimal_unicode_function decimalWide = host::Library().decimalWide;
   roriravedev_decimal_function decimalNarrow = host::Library().decimalNarrow;
+  roriravedev_cheque_unicode_function chequeWide = host::Library().chequeWide;
+  roriravedev_cheque_function chequeNarrow = host::Library().chequeNarrow;
+  roriravedev_cheque_unicode_function explainWide = host::Library().explainWide;
+  roriravedev_cheque_function explainNarrow = host::Library().explainNarrow;
 
   void Differs(Difference difference) {
     if (difference.check != Check::Amount) {
@@ -175,6 +235,109 @@ struct Checker {
                 InWidth(s, text), true);
   }
 
+  // Whether `call()`, made with the host's error value, gives the answer;
+  // when it does not, it is called again Recalls times at once.
+  template <typename Unit, typename Make>
+  bool Answered(const Make &call, std::uint64_t item, Check check, double value,
+                std::uint32_t places, const Answer<Unit> &answer) {
+    std::string got;
+    ++tally.calls;
+    SetHostError();
+    const HGLOBAL block = call();
+    if (TakeAnswer(block, ErrorValue(), answer, got)) return true;
+    Difference difference{chunk.band, item, check, value, places, answer.Shown(),
+                          std::move(got), HandleValue(block), {}};
+    for (unsigned i = 0; i < Recalls; ++i) {
+      std::string again;
+      SetHostError();
+      const HGLOBAL block = call();
+      difference.again.push_back(TakeAnswer(block, ErrorValue(), answer, again)
+                                     ? difference.expected
+                                     : again);
+    }
+    Differs(std::move(difference));
+    return false;
+  }
+
+  // The amount's text (negated or not) through the cheque-line export and
+  // the explanation export of the width chosen for it, with its style:
+  // both held to the plain maker, and the empty style's lines to the
+  // decimal sentence `s` itself.
+  template <typename Unit>
+  bool Cheque(std::uint64_t item, double value, const Unit *amount, std::size_t styleIndex,
+              const Unit *style, std::uint32_t places, const Sentence &s, bool negated) {
+    const Unit *const empty = InWidth(Sentence{"", u"", 0}, amount);
+    Answer<Unit> linesAnswer{InWidth(s, amount), s.length, false, 0};
+    Answer<Unit> explanationAnswer{empty, 0, false, 0};
+    std::u16string made;
+    std::string madeBytes;
+    if (styleIndex != 0 || negated) {
+      test::PlainCheque cheque;
+      if constexpr (std::is_same_v<Unit, char16_t>) {
+        cheque = test::PlainChequeLines(host::TextWidth::Wide, amount, places, style);
+        made = std::move(cheque.text);
+      } else {
+        cheque = test::PlainChequeLines(amount, places, style);
+        madeBytes = test::BytesOf(cheque.text);
+      }
+      const Unit *units;
+      if constexpr (std::is_same_v<Unit, char16_t>) units = made.c_str();
+      else units = madeBytes.c_str();
+      const std::size_t length = std::char_traits<Unit>::length(units);
+      const bool refused = cheque.outcome != test::ChequeOutcome::Lines;
+      linesAnswer = Answer<Unit>{units, length, refused, test::ChequeErrorValue(cheque.outcome)};
+      if (refused) explanationAnswer = Answer<Unit>{units, length, false, 0};
+    }
+    const bool same =
+        Answered([&] { return CallCheque(amount, places, style, false); }, item,
+                 ChequeCheck<Unit>(false, negated), value, places, linesAnswer);
+    return Answered([&] { return CallCheque(amount, places, style, true); }, item,
+                    ChequeCheck<Unit>(true, negated), value, places, explanationAnswer) &&
+           same;
+  }
+
+  // The check of a cheque-line export (or, with `explanation`, of an
+  // explanation export) of the width whose unit is Unit.
+  template <typename Unit>
+  static Check ChequeCheck(bool explanation, bool negated) {
+    const Check first = explanation ? Check::ExplainWide : Check::ChequeWide;
+    return static_cast<Check>(static_cast<unsigned>(first) +
+                              (std::is_same_v<Unit, char> ? 2 : 0) + (negated ? 1 : 0));
+  }
+
+  roriravedev_block CallCheque(const char16_t *amount, std::uint32_t places,
+                               const char16_t *style, bool explain) {
+    const auto *a = reinterpret_cast<const roriravedev_utf16 *>(amount);
+    const auto *s = reinterpret_cast<const roriravedev_utf16 *>(style);
+    return explain ? explainWide(a, places, s) : chequeWide(a, places, s);
+  }
+  roriravedev_block CallCheque(const char *amount, std::uint32_t places, const char *style,
+                               bool explain) {
+    return explain ? explainNarrow(amount, places, style) : chequeNarrow(amount, places, style);
+  }
+
+  // The amount, and with `negated` its negation, through the cheque-line
+  // exports of the width and with the style chosen for it.
+  bool Cheques(std::uint64_t item, double value, const AmountText &text, std::uint32_t places,
+               const Sentence &s, bool negated, bool &negatedSame) {
+    const ChequeChoice choice = ChequeChoiceOf(plan, plan.bands[chunk.band], item);
+    if (choice.width == host::TextWidth::Wide)
+      return ChequesIn(item, value, UnitsOf(text), NegatedUnitsOf(text), choice.style,
+                       ChequeStyleUnits(choice.style).c_str(), places, s, negated, negatedSame);
+    return ChequesIn(item, value, TextOf(text), NegatedTextOf(text), choice.style,
+                     ChequeStyles[choice.style], places, s, negated, negatedSame);
+  }
+
+  template <typename Unit>
+  bool ChequesIn(std::uint64_t item, double value, const Unit *amount, const Unit *negatedAmount,
+                 std::size_t styleIndex, const Unit *style, std::uint32_t places,
+                 const Sentence &s, bool negated, bool &negatedSame) {
+    if (negated)
+      negatedSame =
+          Cheque(item, -value, negatedAmount, styleIndex, style, places, s, true) && negatedSame;
+    return Cheque(item, value, amount, styleIndex, style, places, s, false);
+  }
+
   // One amount through each wide export that takes it and, on the stride,
   // its negation and both through the narrow exports too; `parsed` is
   // false when the amount was found to differ before any call. Both
@@ -186,12 +349,15 @@ struct Checker {
     const bool doubles = passed.throughDoubles;
     ++tally.amounts;
     bool same = parsed;
+    bool negatedSame = true;
     if (doubles) same = Wide(item, Check::Wide, value, places, positive) && same;
-    if (text != nullptr)
+    if (text != nullptr) {
       same = Decimal(item, Check::DecimalWide, value, UnitsOf(*text), places, positive) && same;
+      if (ThroughCheques(plan, plan.bands[chunk.band], item))
+        same = Cheques(item, value, *text, places, positive, onStride, negatedSame) && same;
+    }
     if (onStride) {
       ++tally.amounts;
-      bool negatedSame = true;
       if (doubles) {
         negatedSame = Wide(item, Check::WideNegated, -value, places, negated);
         same = Narrow(item, Check::Narrow, value, places, positive) && same;
@@ -267,16 +433,35 @@ const char *CheckName(Check check) {
     case Check::DecimalWideNegated: return "decimal wide export";
     case Check::DecimalNarrow:
     case Check::DecimalNarrowNegated: return "decimal narrow export";
+    case Check::ChequeWide:
+    case Check::ChequeWideNegated: return "cheque-line wide export";
+    case Check::ChequeNarrow:
+    case Check::ChequeNarrowNegated: return "cheque-line narrow export";
+    case Check::ExplainWide:
+    case Check::ExplainWideNegated: return "explanation wide export";
+    case Check::ExplainNarrow:
+    case Check::ExplainNarrowNegated: return "explanation narrow export";
   }
   return "?";
 }
 
 bool IsNegated(Check check) {
-  return check == Check::WideNegated || check == Check::NarrowNegated ||
-         check == Check::DecimalWideNegated || check == Check::DecimalNarrowNegated;
+  switch (check) {
+    case Check::WideNegated:
+    case Check::NarrowNegated:
+    case Check::DecimalWideNegated:
+    case Check::DecimalNarrowNegated:
+    case Check::ChequeWideNegated:
+    case Check::ChequeNarrowNegated:
+    case Check::ExplainWideNegated:
+    case Check::ExplainNarrowNegated: return true;
+    default: return false;
+  }
 }
 
 bool IsDecimal(Check check) { return check >= Check::DecimalWide; }
+
+bool IsCheque(Check check) { return check >= Check::ChequeWide; }
 
 unsigned Repeats(const Difference &difference) {
   unsigned repeats = 0;
@@ -293,7 +478,7 @@ bool Before(const Difference &a, const Difference &b) {
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   const Band &band = plan.bands[chunk.band];
   const BandCounts before{tally.amounts, tally.calls, tally.amountsDiffering, tally.callsDiffering};
-  Checker checker{chunk, tally};
+  Checker checker{plan, chunk, tally};
   DecimalSentence sentence;
   AmountText text;
   // k and 10^decimals are exact doubles, so the quotient is rounded once:

@@ -24,11 +24,22 @@ enum class Check : unsigned {
   DecimalWideNegated = 6,
   DecimalNarrow = 7,
   DecimalNarrowNegated = 8,
+  ChequeWide = 9,
+  ChequeWideNegated = 10,
+  ChequeNarrow = 11,
+  ChequeNarrowNegated = 12,
+  ExplainWide = 13,
+  ExplainWideNegated = 14,
+  ExplainNarrow = 15,
+  ExplainNarrowNegated = 16,
 };
 
-// Whether the check is of the amount negated, and of a decimal export.
+// Whether the check is of the amount negated, of an export given the
+// amount's text (a decimal, cheque-line or explanation export), and of a
+// cheque-line or explanation export, which are given a style too.
 bool IsNegated(Check check);
 bool IsDecimal(Check check);
+bool IsCheque(Check check);
 
 const char *CheckName(Check check);
 
@@ -67,8 +78,10 @@ struct BandCounts {
 
 // An amount is checked in a call of each reader that takes it (the wide
 // double export, the wide decimal one), or on the stride in two of each
-// (the narrow exports too); it differs when one of its calls does, or, for
-// a random draw, when a host's parser makes another double of its text.
+// (the narrow exports too), and on the cheque stride in the cheque-line
+// and explanation exports of one width (its negation too when it is on
+// both strides); it differs when one of its calls does, or, for a random
+// draw, when a host's parser makes another double of its text.
 // The re-calls of a call that differs are not counted among the calls; a
 // call that differs fails the run whatever its re-calls gave.
 struct Tally {

@@ -3,9 +3,10 @@ PROVE_FAULT names: with none, it must name each of the six spoiled amounts
 of a range, in the order of the plan, each with its bits, its handle and
 the three re-calls that gave the same wrong sentence again, and count them
 in their band; with "once", the two calls that are wrong only the first
-time, as ones that did not repeat; with each other fault, the quick slice
-must find amounts that differ in each band that the fault lies in reach
-of. Every run must exit 1.
+time, as ones that did not repeat; with each other fault (of the double
+and decimal exports' sentences, or of the cheque-line exports' lines), the
+quick slice must find amounts that differ in each band that the fault lies
+in reach of. Every run must exit 1.
 
     check_finds_differences.py PROGRAM...   (the command that runs prove)
 """
@@ -18,7 +19,9 @@ import sys
 
 RANGE = ["--range", "2", "0", "100"]
 RANGE_BAND = "cents, k from 0 to 99"
-RANGE_AMOUNTS = "prove: 115 amounts, 290 calls; "
+# 290 calls of the double and decimal exports, and 4 of the cheque-line and
+# explanation exports for k = 0, on both strides.
+RANGE_AMOUNTS = "prove: 115 amounts, 294 calls; "
 NULL_HANDLE = "<null handle>"
 
 # For a fault of the range (None: the six spoiled amounts), what the
@@ -89,6 +92,17 @@ FAULTS = [
     # A text of fewer decimals than 4 places padded with a last digit 1.
     ("padding", ["k / 10^1 with 4 places, k from 0 to ", "k / 10^2 with 4 places, k from 0 to ",
                  "k / 10^3 with 4 places, k from 0 to "]),
+    # Only in the cheque-line exports' lines, one rule of the style broken:
+    # the first capital letter lower with case=upper, first or title;
+    ("cheque-case", ["cents, k from 0 to ",
+                     "the zillions group of whole parts of 16 to 39 digits:"]),
+    # the unit singular where its plural is due;
+    ("cheque-singular", ["cents, k from 0 to ", "places 0, k from 0 to ",
+                         "the zillions group of whole parts of 16 to 39 digits:"]),
+    # the fill one short on the first line that ends in it;
+    ("cheque-short-fill", ["cents, k from 0 to ", "places 0, k from 0 to "]),
+    # on several lines, a line break after the "/" of the fraction in figures.
+    ("cheque-split-fraction", ["cents, k from 0 to ", "fraction digits with 10 places:"]),
 ]
 
 # At once, each on two workers.

@@ -18,7 +18,8 @@
 // amount checked just before it, and every later call is right.
 // Otherwise it is one of Faults below: one word or digit of the real
 // sentence replaced, in one place, through the double exports, the decimal
-// ones or all four.
+// ones or all four; or one rule of the style broken in the lines of the
+// cheque-line exports (their explanations stay the real ones).
 #ifdef _WIN32
 #include <windows.h>
 
@@ -33,6 +34,7 @@
 #define FAULTY_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -76,13 +78,24 @@ Function Real(const char *name) {
 
 constexpr UINT EveryPlaces = ~UINT{0};
 
-// The exports that a fault lies in.
-enum class Reader { Both, Double, Decimal };
+// The exports that a fault lies in: the double and decimal ones (Both),
+// one of the two, or the cheque-line ones.
+enum class Reader { Both, Double, Decimal, Cheque };
+
+// How a fault of the cheque-line exports breaks the style's rules in the
+// lines.
+enum class LinesFault {
+  None,
+  Case,           // with case=upper, first or title, the first capital letter in lower case
+  Singular,       // with unit=SINGULAR/PLURAL, the first PLURAL as SINGULAR
+  ShortFill,      // with a fill, the first line that ends in it one short
+  SplitFraction,  // on several lines, a line break after the "/" of the fraction in figures
+};
 
 // In the exports of `reader`, with `places` (or any), the first `from` in
 // the sentence (or, with `everywhere`, each) becomes `to`, which is no
 // longer; with `fewerDecimals`, only for a decimal text of fewer decimals
-// than places.
+// than places. A fault of the cheque-line exports has its `lines` instead.
 struct Fault {
   const char *name;
   UINT places;
@@ -91,6 +104,7 @@ struct Fault {
   bool everywhere;
   Reader reader = Reader::Both;
   bool fewerDecimals = false;
+  LinesFault lines = LinesFault::None;
 };
 
 constexpr Fault Faults[] = {
@@ -121,12 +135,22 @@ constexpr Fault Faults[] = {
     {"text-cents", 2, " and 29 / 100", " and 28 / 100", false, Reader::Decimal},
     // a text of fewer decimals than 4 places padded with a last digit 1.
     {"padding", 4, "0 / 10000", "1 / 10000", false, Reader::Decimal, true},
+    // Only the cheque-line exports, one for each kind of key: the case, the
+    // units' forms, the fill and the fit of the lines.
+    {"cheque-case", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false, LinesFault::Case},
+    {"cheque-singular", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false,
+     LinesFault::Singular},
+    {"cheque-short-fill", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false,
+     LinesFault::ShortFill},
+    {"cheque-split-fraction", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false,
+     LinesFault::SplitFraction},
 };
 
 // The text of a block is replaced in place, so no `to` may be longer.
 constexpr bool NoneLonger() {
   for (const Fault &fault : Faults)
-    if (std::char_traits<char>::length(fault.to) > std::char_traits<char>::length(fault.from))
+    if (fault.from != nullptr &&
+        std::char_traits<char>::length(fault.to) > std::char_traits<char>::length(fault.from))
       return false;
   return true;
 }
@@ -217,6 +241,113 @@ HGLOBAL Spoil(HGLOBAL block, int at, Unit unit) {
   return block;
 }
 
+// The value of `key` in the style ("" when the style has none), read as
+// far as the stand-in needs: items separated by ";", each "key=value".
+template <typename Unit>
+std::basic_string<Unit> StyleValue(const Unit *style, const char *key) {
+  const std::size_t keyLength = std::strlen(key);
+  for (const Unit *item = style; item != nullptr && *item != 0;) {
+    std::size_t i = 0;
+    while (i < keyLength && item[i] == static_cast<unsigned char>(key[i])) ++i;
+    const Unit *end = item;
+    while (*end != 0 && *end != ';') ++end;
+    if (i == keyLength && item[i] == '=') return std::basic_string<Unit>(item + i + 1, end);
+    item = *end == 0 ? end : end + 1;
+  }
+  return {};
+}
+
+template <typename Unit>
+std::basic_string<Unit> Ascii(const char *text) {
+  return std::basic_string<Unit>(text, text + std::strlen(text));
+}
+
+// The lines with the fault's rule broken, or as they are where the style
+// does not call for the rule.
+template <typename Unit>
+std::basic_string<Unit> BrokenLines(std::basic_string<Unit> lines, LinesFault fault,
+                                    const Unit *style) {
+  using Text = std::basic_string<Unit>;
+  const Text breaks = Ascii<Unit>("\r\n");
+  switch (fault) {
+    case LinesFault::None: break;
+    case LinesFault::Case: {
+      const Text rule = StyleValue(style, "case");
+      if (rule.empty() || rule == Ascii<Unit>("lower")) break;
+      for (Unit &unit : lines)
+        if (unit >= 'A' && unit <= 'Z') {
+          unit = static_cast<Unit>(unit - 'A' + 'a');
+          break;
+        }
+      break;
+    }
+    case LinesFault::Singular: {
+      const Text forms = StyleValue(style, "unit");
+      const std::size_t slash = forms.find('/');
+      if (slash == Text::npos) break;
+      const Text plural = forms.substr(slash + 1);
+      const std::size_t at = lines.find(plural);
+      if (at != Text::npos) lines.replace(at, plural.size(), forms.substr(0, slash));
+      break;
+    }
+    case LinesFault::ShortFill: {
+      const Text fill = StyleValue(style, "fill");
+      if (fill.size() != 1) break;
+      for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(lines.find(breaks, start), lines.size());
+        if (end > start && lines[end - 1] == fill[0]) {
+          lines.erase(end - 1, 1);
+          break;
+        }
+        if (end == lines.size()) break;
+        start = end + breaks.size();
+      }
+      break;
+    }
+    case LinesFault::SplitFraction: {
+      const std::size_t over = lines.find(Ascii<Unit>(" / "));
+      if (lines.find(breaks) != Text::npos && over != Text::npos)
+        lines.replace(over + 2, 1, breaks);
+      break;
+    }
+  }
+  return lines;
+}
+
+// The block of the cheque-line export's lines, or in its place a new one
+// with the fault's rule broken.
+template <typename Unit>
+HGLOBAL SpoilLines(HGLOBAL block, LinesFault fault, const Unit *style) {
+  if (block == nullptr) return block;
+  const Unit *text = static_cast<const Unit *>(GlobalLock(block));
+  if (text == nullptr) return block;
+  const std::basic_string<Unit> lines(text);
+  GlobalUnlock(block);
+  const std::basic_string<Unit> broken = BrokenLines(lines, fault, style);
+  if (broken == lines) return block;
+  const std::size_t size = (broken.size() + 1) * sizeof(Unit);
+  HGLOBAL spoiled = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (spoiled == nullptr) return block;
+  std::memcpy(GlobalLock(spoiled), broken.c_str(), size);
+  GlobalUnlock(spoiled);
+  GlobalFree(block);
+  return spoiled;
+}
+
+// A cheque-line export's block as the chosen fault leaves it; with
+// `explanation`, an explanation export's, which only the unknown fault
+// spoils.
+template <typename Unit>
+HGLOBAL ChequeBlock(HGLOBAL block, const Unit *style, bool explanation) {
+  const Fault *fault = ChosenFault();
+  if (fault == &Unknown) {
+    if (block != nullptr) GlobalFree(block);
+    return nullptr;
+  }
+  if (fault == nullptr || explanation || fault->reader != Reader::Cheque) return block;
+  return SpoilLines(block, fault->lines, style);
+}
+
 }  // namespace
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateNumberToWordsUnicode(double value, UINT places,
@@ -273,31 +404,34 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToWords(const char *amount, UINT pl
   return real(amount, places, reserved);
 }
 
-// The cheque-line exports, as the real library gives them.
+// The cheque-line exports, as the real library gives them but for a fault
+// of their own.
 FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLinesUnicode(
     const roriravedev_utf16 *amount, UINT places, const roriravedev_utf16 *style) {
   static const auto real =
       Real<roriravedev_cheque_unicode_function>("TranslateDecimalToChequeLinesUnicode");
-  return real(amount, places, style);
+  return ChequeBlock(real(amount, places, style), reinterpret_cast<const char16_t *>(style),
+                     false);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLines(const char *amount, UINT places,
                                                            const char *style) {
   static const auto real = Real<roriravedev_cheque_function>("TranslateDecimalToChequeLines");
-  return real(amount, places, style);
+  return ChequeBlock(real(amount, places, style), style, false);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLinesUnicode(const roriravedev_utf16 *amount,
                                                        UINT places,
                                                        const roriravedev_utf16 *style) {
   static const auto real = Real<roriravedev_cheque_unicode_function>("ExplainChequeLinesUnicode");
-  return real(amount, places, style);
+  return ChequeBlock(real(amount, places, style), reinterpret_cast<const char16_t *>(style),
+                     true);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLines(const char *amount, UINT places,
                                                 const char *style) {
   static const auto real = Real<roriravedev_cheque_function>("ExplainChequeLines");
-  return real(amount, places, style);
+  return ChequeBlock(real(amount, places, style), style, true);
 }
 
 // The real library's version, so that a host finds every function it looks

@@ -2,8 +2,10 @@
 // a double and as decimal text, against a plain integer speller (amounts
 // k / 10^p), a plain speller of digit strings (whole parts of 16 to 39
 // digits) and the transcription of the double arithmetic (the edges of the
-// engine's shortcuts). Prints one line at the end, the first differences
-// under it, and exits 0 only when none differ.
+// engine's shortcuts), and a share of them through the cheque-line and
+// explanation exports against a plain maker of the lines. Prints one line
+// at the end, the first differences under it, and exits 0 only when none
+// differ.
 #include <atomic>
 #include <chrono>
 #include <cstdio>

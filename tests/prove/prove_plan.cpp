@@ -297,6 +297,7 @@ void AddEdges(Plan &plan, std::uint64_t side) {
 Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
   Plan plan;
   plan.mode = "full";
+  plan.chequeStride = FullChequeStride;
   AddDecimalRanges(plan, centsBelow, 100'000'000 / cut);
   AddEdges(plan, 1'000'000 / cut);
   AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, 100'000 / cut, seed);
@@ -308,6 +309,7 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
   Plan plan;
   plan.mode = "quick";
+  plan.chequeStride = QuickChequeStride;
   AddDecimalRanges(plan, 10'000'000 / cut, 1'000'000 / cut);
   const std::uint64_t draws = 1'000'000 / cut;
   if (draws > 0)
@@ -323,6 +325,7 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
 Plan RangePlan(std::uint32_t places, std::uint64_t from, std::uint64_t to) {
   Plan plan;
   plan.mode = "range";
+  plan.chequeStride = QuickChequeStride;
   AddDecimal(plan, places, places, from, to);
   return plan;
 }

@@ -30,6 +30,12 @@
 //
 // Every 7th amount of a band (by k, or by its place in the band) is checked
 // negated too, and through the narrow exports with both signs.
+//
+// Every `chequeStride`-th amount that the decimal exports take goes through
+// the cheque-line exports too, with one of a fixed set of styles (see
+// cheque_styles.h), held to a plain maker of the lines
+// (tests/support/plain_cheque_lines.h): the lines, or the refusal and its
+// explanation.
 #ifndef RORIRAVEDEV_PROVE_PROVE_PLAN_H
 #define RORIRAVEDEV_PROVE_PROVE_PLAN_H
 
@@ -81,9 +87,16 @@ struct Plan {
   std::vector<Band> bands;
   std::vector<Chunk> chunks;
   std::uint64_t amounts = 0;
+  std::uint64_t chequeStride = 1;
 };
 
 constexpr std::uint64_t Stride = 7;
+
+// Odd and no multiple of 5 or 7, so that the amounts that a decimal band
+// sends through the cheque-line exports end in every digit and meet the
+// negated ones on a stride of their own.
+constexpr std::uint64_t QuickChequeStride = 101;
+constexpr std::uint64_t FullChequeStride = 307;
 
 // The number that picks the amounts checked negated: k for a decimal band,
 // the place in the band otherwise.
@@ -114,7 +127,8 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
 // - 10^6 doubles on either side of 2^52 / 10^p and 2^53 / 10^p, and the
 //   whole doubles within 10^6 of 2^53 and 2^62, for every p from 0 to 10.
 // Every range but the cents and the single groups is divided by `cut`.
-// Every band but the edges goes through the decimal exports too.
+// Every band but the edges goes through the decimal exports too, and one
+// amount in FullChequeStride of each through the cheque-line exports.
 Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 
 // The slice for every test run: every cent below 10^7, every k below 10^6
@@ -124,10 +138,11 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 // with more places, the edges with 10^4 doubles; of the whole parts of 16
 // to 39 digits, each group value 100 times, every one with a single
 // non-zero group and 10^4 drawn; every range but the single groups divided
-// by `cut`.
+// by `cut`; one amount in QuickChequeStride through the cheque-line exports.
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed);
 
-// Every k from `from` to `to` - 1 with `places`.
+// Every k from `from` to `to` - 1 with `places`, one in QuickChequeStride
+// through the cheque-line exports.
 Plan RangePlan(std::uint32_t places, std::uint64_t from, std::uint64_t to);
 
 }  // namespace roriravedev::prove

@@ -5,8 +5,10 @@
 // p; of the whole parts of 16 to 39 digits, every value of every group to
 // the zillions with every count of places, every one with a single
 // non-zero group, and every length and count of decimals drawn; each stays
-// inside the range where its expected sentence holds; and the text that
-// the decimal exports are given is the amount's own.
+// inside the range where its expected sentence holds; the text that the
+// decimal exports are given is the amount's own; and the styles that the
+// cheque-line exports are given use every key with each of its values, and
+// meet both widths, lines and each refusal over the quick slice.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +19,8 @@
 
 #include "amount_text.h"
 #include "band_amounts.h"
+#include "cheque_styles.h"
+#include "plain_cheque_lines.h"
 #include "prove_plan.h"
 
 namespace roriravedev::prove {
@@ -249,6 +253,85 @@ TEST(QuickPlanReach, TheDecimalExportsAreGivenTheAmountsOwnText) {
       ASSERT_EQ(fraction, expectedFraction) << band.name << ", amount " << item;
     }
   }
+}
+
+// The items of a style.
+std::vector<std::string> Items(const std::string &style) {
+  std::vector<std::string> items;
+  for (std::size_t start = 0; start < style.size();) {
+    const std::size_t end = std::min(style.find(';', start), style.size());
+    items.push_back(style.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
+
+// Between them the styles give every key each of its values (a unit and a
+// minor unit of two forms and of one, one line and several), and the empty
+// style is the first.
+TEST(ChequeStyles, UseEveryKeyWithEachOfItsValues) {
+  std::set<std::string> seen;
+  ASSERT_EQ(std::string(ChequeStyles[0]), "");
+  for (std::size_t style = 0; style < ChequeStyleCount; ++style)
+    for (const std::string &item : Items(ChequeStyles[style])) {
+      const std::size_t equals = item.find('=');
+      const std::string key = item.substr(0, equals), value = item.substr(equals + 1);
+      if (key == "unit" || key == "minor")
+        seen.insert(key + (value.find('/') == std::string::npos ? " one form" : " two forms"));
+      else if (key == "width")
+        seen.insert(value.find(',') == std::string::npos ? "one line" : "several lines");
+      else if (key == "prefix" || key == "fill")
+        seen.insert(key);
+      else
+        seen.insert(item);
+    }
+  for (const char *expected :
+       {"case=lower", "case=upper", "case=first", "case=title", "unit one form", "unit two forms",
+        "minor one form", "minor two forms", "prefix", "fraction=spaced", "fraction=slash",
+        "fraction=words", "zero=xx", "zero=00", "zero=no", "zero=omit", "only", "one line",
+        "several lines", "fill"})
+    EXPECT_TRUE(seen.count(expected)) << expected;
+}
+
+// Over the quick slice every style meets both widths, and the plain maker
+// of the lines gives lines and each refusal: the fit's two kinds, the
+// style's, and the amount's of every negation.
+TEST(QuickPlanReach, EveryChequeStyleInBothWidthsWithLinesAndEachRefusal) {
+  const Plan &plan = Quick();
+  std::set<std::pair<std::size_t, host::TextWidth>> met;
+  std::set<std::string> outcomes;
+  std::size_t negated = 0;
+  for (const Band &band : plan.bands)
+    for (std::uint64_t item = 0; item < band.count; ++item) {
+      if (!ThroughCheques(plan, band, item)) continue;
+      const ChequeChoice choice = ChequeChoiceOf(plan, band, item);
+      met.emplace(choice.style, choice.width);
+      const std::string text = BandText(band, item);
+      const test::PlainCheque cheque =
+          test::PlainChequeLines(text.c_str(), band.places, ChequeStyles[choice.style]);
+      const std::string made = test::BytesOf(cheque.text);
+      if (cheque.outcome == test::ChequeOutcome::Lines)
+        outcomes.insert("lines");
+      else if (made.rfind("fit: \"", 0) == 0)
+        outcomes.insert("fit: a word longer than its line");
+      else if (made.rfind("fit: the words need more", 0) == 0)
+        outcomes.insert("fit: more lines");
+      else
+        outcomes.insert(made);
+      if (StrideNumber(band, item) % Stride == 0) {
+        ++negated;
+        const test::PlainCheque refused =
+            test::PlainChequeLines(("-" + text).c_str(), band.places, ChequeStyles[choice.style]);
+        ASSERT_EQ(test::BytesOf(refused.text), "amount: a cheque carries no negative amount");
+      }
+    }
+  for (std::size_t style = 0; style < ChequeStyleCount; ++style)
+    for (const host::TextWidth width : {host::TextWidth::Wide, host::TextWidth::Narrow})
+      EXPECT_TRUE(met.count({style, width})) << ChequeStyles[style];
+  for (const char *expected : {"lines", "fit: a word longer than its line", "fit: more lines",
+                               "style: \"fill\" needs \"width\""})
+    EXPECT_TRUE(outcomes.count(expected)) << expected;
+  EXPECT_GT(negated, 0u);
 }
 
 // The text counted up in place, as the checker walks a decimal band, is

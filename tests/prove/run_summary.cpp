@@ -6,6 +6,7 @@
 
 #include "amount_text.h"
 #include "band_amounts.h"
+#include "cheque_styles.h"
 #include "double_bits.h"
 
 namespace roriravedev::prove {
@@ -52,8 +53,20 @@ std::string Differing(std::uint64_t count, const char *what) {
   return Counted(count, what) + (count == 1 ? " differs" : " differ");
 }
 
+// A style as the report quotes it: a byte past ASCII as \x{HH}.
+std::string QuotedStyle(const char *style) {
+  std::string quoted = "\"";
+  for (; *style != 0; ++style) {
+    const auto byte = static_cast<unsigned char>(*style);
+    quoted += byte < 0x7F ? std::string(1, *style) : Format("\\x{%X}", byte);
+  }
+  return quoted + "\"";
+}
+
 // "-0.070000000000000007 (-0x1.1eb851eb851ecp-4) with 2 places (k = 7, negated)",
-// or for a decimal export "\"-0.07\" with 2 places (k = 7, negated)"
+// for a decimal export "\"-0.07\" with 2 places (k = 7, negated)", and for
+// a cheque-line or explanation export "\"0.07\" with 2 places, style
+// \"width=12,12\" (k = 7)"
 std::string Amount(const Plan &plan, const Difference &d) {
   const Band &band = plan.bands[d.band];
   const bool negated = IsNegated(d.check);
@@ -67,7 +80,9 @@ std::string Amount(const Plan &plan, const Difference &d) {
     default: where = Format("amount %" PRIu64 " of the band", d.item); break;
   }
   if (negated) where += ", negated";
-  const std::string places = Counted(d.places, "place");
+  std::string places = Counted(d.places, "place");
+  if (IsCheque(d.check))
+    places += ", style " + QuotedStyle(ChequeStyles[ChequeChoiceOf(plan, band, d.item).style]);
   if (IsDecimal(d.check))
     return Format("\"%s%s\" with %s (%s)", negated ? "-" : "", BandText(band, d.item).c_str(),
                   places.c_str(), where.c_str());

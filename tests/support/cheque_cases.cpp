@@ -51,6 +51,8 @@ extern const ChequeCase ChequeCases[] = {
     {"1", 2, "unit=dollar/dollars;minor=cent/cents;fraction=words", Lines,
      "one dollar and zero cents"},
     {"1", 2, "unit=dollar/dollars;minor=cent/cents;fraction=words;zero=omit", Lines, "one dollar"},
+    // With no places there is no fraction, in words as in figures.
+    {"5", 0, "unit=dollar/dollars;minor=cent/cents;fraction=words", Lines, "five dollars"},
     {"1000001", 0, "unit=dollar/dollars", Lines, "one million one dollars"},
     {"0", 0, "unit=rand", Lines, "zero rand"},
     {"1.5", 2, "unit=euro/euros", Lines, "one and 50 / 100 euros"},
@@ -129,7 +131,7 @@ extern const ChequeCase ChequeCases[] = {
     {"5", 2, "unit=dollar /dollars", Style, "style: \"unit\" takes one form or SINGULAR/PLURAL"},
     {"5", 2, "unit=a=b", Style, "style: \"unit\" takes one form or SINGULAR/PLURAL"},
     {"5", 2, "minor=a\tb", Style, "style: \"minor\" takes one form or SINGULAR/PLURAL"},
-    {"5", 2, "minor=a\x7F" "b", Style, "style: \"minor\" takes one form or SINGULAR/PLURAL"},
+    {"5", 2, "minor=a\177b", Style, "style: \"minor\" takes one form or SINGULAR/PLURAL"},
     {"5", 2, "prefix=a/b", Style, "style: \"prefix\" takes one form"},
     {"5", 2, "prefix=1234567890123456789012345678901234567890", Lines,
      "1234567890123456789012345678901234567890 five and xx / 100"},
