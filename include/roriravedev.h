@@ -233,7 +233,8 @@
  *               form for both             ("dollar/dollars", "rand")
  *     minor     the same                  the minor unit's words ("cent/
  *                                         cents", "fils"), for
- *                                         "fraction=words"
+ *                                         "fraction=words" (unused with
+ *                                         the fraction in figures)
  *     prefix    one form                  words before the amount's
  *                                         ("Rupees", "***"), then a space
  *     fraction  spaced, slash, words      the fraction as "56 / 100", as
@@ -243,7 +244,8 @@
  *                                         "words" needs "minor"
  *     zero      xx, 00, no, omit          a zero fraction in figures as
  *                                         "xx / 100" (places x's), "00 /
- *                                         100", "no / 100", or left out
+ *                                         100" (places zeros), "no /
+ *                                         100", or left out
  *                                         with its "and"; with
  *                                         "fraction=words" a zero fraction
  *                                         reads "and zero cents" unless
@@ -258,8 +260,11 @@
  *                                         after its last word; needs
  *                                         "width"
  *   A form has 1 to 40 characters, no control character, no ";", "=" or
- *   "/", no space at either end, and in UTF-16 no lone surrogate. The fill
- *   is one character that is not a control character, a space, ";" or "=".
+ *   "/", no space (U+0020) at either end, and in UTF-16 no lone surrogate.
+ *   The fill is one character that is not a control character, a space,
+ *   ";" or "=". What a key needs of another is judged once every item is
+ *   read: "fill" without "width" first, then "fraction=words" without
+ *   "minor", then a "zero" other than "omit" with it.
  *   Control characters: 0x00 to 0x1F and 0x7F in 8-bit text, whose other
  *   bytes are the ANSI code page's characters and are copied as they stand
  *   (on Linux the 8-bit exports read Latin-1; a UTF-8 host uses the UTF-16
@@ -272,7 +277,8 @@
  *   100 dollars"); with the fraction in words, the unit, singular when the
  *   whole part is one, then " and ", the fraction's words and the minor
  *   unit, singular when the fraction is one ("one dollar and one cent",
- *   "zero dollars and fifty cents"); " only".
+ *   "zero dollars and fifty cents"), the three left out when places is 0
+ *   or a zero fraction is left out; " only".
  * - The lines, with "width": the words are laid into the lines in order,
  *   as many whole words on each line as fit with single spaces, from the
  *   line's first character; a word is never cut, and the fraction in

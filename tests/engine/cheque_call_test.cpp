@@ -97,8 +97,10 @@ TEST(ChequeCall, CountsAUtf16CharacterAsOneWhateverItsUnits) {
   EXPECT_EQ(WideOutcome(u"2", 0, u"unit=\u00E9cu/\u00E9cus;case=upper"), u"TWO \u00E9CUS");
   EXPECT_EQ(WideOutcome(u"5", 0, u"width=4,2;unit=\U0001D507\U0001D507\U0001D507"),
             u"refused: fit: \"\U0001D507\U0001D507\U0001D507\" is longer than line 2 (2 characters)");
+  // A lone low surrogate before a letter: "\xDC00b" would be one escape.
+  const std::u16string loneLow = std::u16string(u"unit=a") + char16_t{0xDC00} + u"b";
   const char16_t *const refusedForms[] = {
-      u"unit=a\xD800",   u"unit=a\xDC00" u"b", u"unit=\xD800\xD800", u"minor=a\x85",
+      u"unit=a\xD800",   loneLow.c_str(), u"unit=\xD800\xD800", u"minor=a\x85",
       u"prefix=\x9F", u"unit=a\x7F",
   };
   for (const char16_t *style : refusedForms) {
