@@ -55,14 +55,8 @@ void CloseResultBlock(HGLOBAL block, void *data, std::size_t written, std::size_
 }
 
 HGLOBAL WideResultBlock(const char16_t *text, std::size_t length) {
-  void *data;
-  const std::size_t bytes = (length + 1) * sizeof(char16_t);
-  HGLOBAL block = OpenNewBlock(bytes, data);
-  if (block == nullptr) return nullptr;
-  std::memcpy(data, text, length * sizeof(char16_t));
-  ZeroAfter(data, length * sizeof(char16_t), bytes);
-  CloseNewBlock(block);
-  return block;
+  return WrittenResultBlock<char16_t>(
+      length, [&](char16_t *out) { std::memcpy(out, text, length * sizeof(char16_t)); });
 }
 
 HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes) {

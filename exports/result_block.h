@@ -23,12 +23,16 @@ HGLOBAL WideResultBlock(const char16_t *text, std::size_t length);
 // writes less than the whole text; then nothing is left allocated.
 HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes);
 
-// A new block of exactly a text of `length` units of type Unit (8-bit or
-// UTF-16) and its terminator, the text written by write(Unit *out); a null
-// handle when the block cannot be allocated or locked.
+// A new block of `bytes`, open for writing at `data`, or a null handle with
+// nothing left allocated when it cannot be allocated or locked; and its
+// closing once `written` bytes are written: every byte after them zero, the
+// block unlocked for its host.
 HGLOBAL OpenResultBlock(std::size_t bytes, void *&data);
 void CloseResultBlock(HGLOBAL block, void *data, std::size_t written, std::size_t bytes);
 
+// A new block of exactly a text of `length` units of type Unit (8-bit or
+// UTF-16) and its terminator, the text written by write(Unit *out); a null
+// handle when the block cannot be allocated or locked.
 template <typename Unit, typename Write>
 HGLOBAL WrittenResultBlock(std::size_t length, Write write) {
   void *data;
