@@ -198,13 +198,28 @@ def amounts():
     return table
 
 
+# The seconds that one run of a program (a compiler, a host program) may
+# take before it counts as hung: three of them stay within the tests' own
+# limit of 300.
+PROGRAM_DEADLINE = 90
+
+
 def run_program(command, **options):
     """subprocess.run of a host program, its output captured as text. Wine
     now and then fails to start a program while many start at once: status
     1 and no output at all, which no host program here gives of its own
-    (each says why it fails), so such a start is tried three times."""
-    for _ in range(3):
-        result = subprocess.run(command, capture_output=True, text=True, **options)
+    (each says why it fails), so such a start is tried three times; so is
+    one that hangs, as a Wine start now and then does on a busy machine,
+    past a deadline far beyond any program's own time here."""
+    for attempt in range(3):
+        try:
+            result = subprocess.run(command, capture_output=True, text=True,
+                                    timeout=PROGRAM_DEADLINE, **options)
+        except subprocess.TimeoutExpired:
+            if attempt == 2:
+                raise Failure(f"{' '.join(command)} did not end in {PROGRAM_DEADLINE} s, "
+                              "three times") from None
+            continue
         if result.returncode != 1 or result.stdout or result.stderr:
             break
     return result
