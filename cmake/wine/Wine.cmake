@@ -20,7 +20,9 @@ else()
   roriravedev_package_for(_loader special wine32_loader)
   set(_wine_package "${_wine} and ${_loader}")
 endif()
-if(NOT WINE_PROGRAM)
+# The server of that Wine (the wine package brings it).
+find_program(WINESERVER_PROGRAM wineserver PATHS /usr/lib/wine)
+if(NOT WINE_PROGRAM OR NOT WINESERVER_PROGRAM)
   message(STATUS "Wine was not found: the Windows programs cannot run here "
                  "(on Debian, install ${_wine_package})")
 endif()

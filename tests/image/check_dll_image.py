@@ -24,8 +24,11 @@ IMAGE_FILE_RELOCS_STRIPPED = 0x0001
 IMAGE_FILE_DLL = 0x2000
 IMAGE_SCN_MEM_EXECUTE = 0x20000000
 IMAGE_DIRECTORY_ENTRY_TLS = 9
-# Wine's own state and CTest's logs are not build products.
-NOT_BUILT = {"wineprefix", "Testing"}
+# What the build makes for hosts is checked, and not Wine's own state,
+# CTest's logs, or the tests' folders: their programs and what the tests make
+# as they run (the host tests' builds, each with a library of its own) are
+# no host's, and differ with the tests that have run.
+NOT_BUILT = {"wineprefix", "Testing", "tests"}
 
 
 def check_machine(pe, machine):
@@ -156,10 +159,8 @@ def built_files(build_tree):
 
 
 # What may name the export table's module: the list that the DLL is linked
-# with (made by cmake/ExportDefinitions.cmake in the build tree, and in the
-# tree of each host test that builds the library inside a project of its
-# own), and the header and the host authors' README, which tell hosts not
-# to load it.
+# with (made by cmake/ExportDefinitions.cmake), and the header and the host
+# authors' README, which tell hosts not to load it.
 MAY_NAME_MODULE = os.path.join("exports", "roriravedev.def")
 DOCUMENTS = (".h", ".md")
 

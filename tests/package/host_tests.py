@@ -96,7 +96,9 @@ from decimal import Decimal
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The exports and file names as the image checks state them.
 sys.path.insert(0, os.path.join(HERE, "..", "image"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import expected_image  # pylint: disable=wrong-import-position
+import program_deadline  # pylint: disable=wrong-import-position
 
 DLL = expected_image.DLL_FILE_NAME
 # What each C and C++ example that links the library calls of it, and so
@@ -199,27 +201,22 @@ def amounts():
 
 
 # The seconds that one run of a program (a compiler, a host program) may
-# take before it counts as hung: three of them stay within the tests' own
-# limit of 300.
-PROGRAM_DEADLINE = 90
+# take: far beyond any program's own time here, and short of the tests'
+# own limit of 300, so that a program that hangs is reported with why
+# (program_deadline.py) rather than the test ended with nothing said.
+PROGRAM_DEADLINE = 120
 
 
 def run_program(command, **options):
     """subprocess.run of a host program, its output captured as text. Wine
     now and then fails to start a program while many start at once: status
     1 and no output at all, which no host program here gives of its own
-    (each says why it fails), so such a start is tried three times; so is
-    one that hangs, as a Wine start now and then does on a busy machine,
-    past a deadline far beyond any program's own time here."""
-    for attempt in range(3):
+    (each says why it fails), so such a start is tried three times."""
+    for _ in range(3):
         try:
-            result = subprocess.run(command, capture_output=True, text=True,
-                                    timeout=PROGRAM_DEADLINE, **options)
-        except subprocess.TimeoutExpired:
-            if attempt == 2:
-                raise Failure(f"{' '.join(command)} did not end in {PROGRAM_DEADLINE} s, "
-                              "three times") from None
-            continue
+            result = program_deadline.run_within(command, PROGRAM_DEADLINE, **options)
+        except program_deadline.ProgramHung as hung:
+            raise Failure(str(hung)) from None
         if result.returncode != 1 or result.stdout or result.stderr:
             break
     return result

@@ -14,8 +14,10 @@ import concurrent.futures
 import os
 import re
 import struct
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import program_deadline  # pylint: disable=wrong-import-position
 
 RANGE = ["--range", "2", "0", "100"]
 RANGE_BAND = "cents, k from 0 to 99"
@@ -117,7 +119,7 @@ def run(command, fault):
     environment.pop("PROVE_FAULT", None)
     if fault:
         environment["PROVE_FAULT"] = fault
-    done = subprocess.run(command, capture_output=True, text=True, timeout=560, env=environment)
+    done = program_deadline.run_within(command, 560, env=environment)
     lines = [line.rstrip("\r") for line in done.stdout.splitlines()]
     return done, lines
 
