@@ -5,8 +5,9 @@ the three re-calls that gave the same wrong sentence again, and count them
 in their band; with "once", the two calls that are wrong only the first
 time, as ones that did not repeat; with each other fault (of the double
 and decimal exports' sentences, or of the cheque-line exports' lines), the
-quick slice must find amounts that differ in each band that the fault lies
-in reach of. Every run must exit 1.
+quick slice (cut on a machine of fewer cores than QUICK_CORES, as
+share_of_work.py cuts) must find amounts that differ in each band that the
+fault lies in reach of. Every run must exit 1.
 
     check_finds_differences.py PROGRAM...   (the command that runs prove)
 """
@@ -18,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import program_deadline  # pylint: disable=wrong-import-position
+import share_of_work  # pylint: disable=wrong-import-position
 
 RANGE = ["--range", "2", "0", "100"]
 RANGE_BAND = "cents, k from 0 to 99"
@@ -62,7 +64,8 @@ RANGE_FAULTS = [
 ]
 
 # Each fault, and the start of the name of each band of the quick slice
-# that must report amounts that differ.
+# that must report amounts that differ (# for a count, which the cut
+# divides).
 FAULTS = [
     # A tenths digit 7 spelled 1 with 10 places only: 0.75 with 10 places
     # gives "zero and 1500000000 / 10000000000".
@@ -82,7 +85,7 @@ FAULTS = [
     ("last-group", ["every whole amount below 2^62 with one non-zero group"]),
     # A fraction of 10 places ending in eight zeros gets a last digit 1.
     ("trailing-zeros", ["k / 10^2 with 10 places, k from 0 to ",
-                        "k / 10^2 with 10 places, 10000 k drawn below "]),
+                        "k / 10^2 with 10 places, # k drawn below "]),
     # Only in the decimal exports: 617 spelled 616 in the decillions, 999
     # spelled 991 in the zillions, past any double.
     ("decillions", ["the decillions group of whole parts of 16 to 39 digits:",
@@ -110,6 +113,9 @@ FAULTS = [
 # At once, each on two workers.
 CONCURRENT_RUNS = 4
 FLAGS = ["--jobs", "2", "--no-progress"]
+# The faults' quick slices run whole on this many cores, and cut on fewer
+# (share_of_work.py): each band still holds amounts that the fault spoils.
+QUICK_CORES = 12
 
 BAND_LINE = re.compile(r"prove: \d+ amounts? differs?, \d+ calls? differs? in (.*)$")
 
@@ -185,13 +191,15 @@ def check_range(command, fault, summary, band_line, differences):
 
 
 def check_fault(command, fault, bands):
-    done, lines = run(command + ["--quick"] + FLAGS, fault)
+    cut = share_of_work.machine_cut(QUICK_CORES)
+    done, lines = run(command + ["--quick", "--cut", str(cut)] + FLAGS, fault)
     problems = []
     if done.returncode != 1:
         problems.append(f"exit status {done.returncode}, expected 1")
     named = [m.group(1) for m in map(BAND_LINE.match, lines) if m]
     for band in bands:
-        if not any(name.startswith(band) for name in named):
+        start = re.compile(re.escape(band).replace("\\#", r"\d+"))
+        if not any(start.match(name) for name in named):
             problems.append(f"no amount differs in a band starting {band!r}")
     return f"PROVE_FAULT={fault}", done, problems
 

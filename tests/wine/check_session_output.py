@@ -7,7 +7,8 @@ descriptor of the program's.
 
 RUNNER is the build tree's wine-run, PREFIX its Wine prefix. The check ends
 the prefix's Wine session first (so that the first program starts a new
-one), which a test running beside it would feel: CTest runs it alone.
+one), which a test running beside it would feel: CTest runs it as a step of
+the fixture of the tree's Wine tests, before any of them starts.
 Each program is cmd, which says "ready" and then waits for a line on its
 standard input, so that both run at once for as long as the check wants."""
 import os
