@@ -26,6 +26,10 @@ if(NOT WINE_PROGRAM OR NOT WINESERVER_PROGRAM)
   message(STATUS "Wine was not found: the Windows programs cannot run here "
                  "(on Debian, install ${_wine_package})")
 endif()
+# The tests' watcher of a program's deadline (cmake/wine/WinePrefix.cmake)
+# is a Python program of the source tree.
+find_package(Python3 COMPONENTS Interpreter)
+set(RORIRAVEDEV_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(RORIRAVEDEV_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 set(RORIRAVEDEV_WINE_RUNNER ${PROJECT_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${RORIRAVEDEV_WINE_RUNNER} @ONLY

@@ -1,13 +1,27 @@
 """Runs a program of a test with a deadline, and says why it has not ended
-when it passes: the processes of the program's own session (what each is
-waiting in) and every Wine process on the machine by its prefix, marking
-those that hold the program's output open, which keeps a reader of that
-output waiting after the program itself has ended. Then it ends the
-processes of the program's session, and no others: Wine's server and
-services of a shared prefix go on serving the other tests."""
+when it passes: the program's own processes (what each is waiting in) and
+every Wine process on the machine by its prefix, marking those that hold
+the program's output open, which keeps a reader of that output waiting
+after the program itself has ended. Then it ends the program's own
+processes, and no others: Wine's server and services of a shared prefix go
+on serving the other tests.
+
+As a module, run_within runs a program with its output captured; its
+processes are those of the session that it starts the program in. As a
+program, it watches one that runs already, as the Wine runner has it do
+for the tests (RORIRAVEDEV_WINE_DEADLINE, cmake/wine), beside the program
+rather than between it and its caller's streams:
+
+    program_deadline.py PID SECONDS
+
+It ends when the process PID does, or once SECONDS have passed, after the
+report and the end of that process and of those that it started.
+"""
 import os
+import select
 import signal
 import subprocess
+import sys
 
 
 class ProgramHung(Exception):
@@ -50,22 +64,31 @@ def end_session(process):
 
 
 def hang_report(command, deadline, process, pipes):
+    """The report on a program of run_within: its processes are those of
+    its session."""
     status = process.poll()
     if status is None:
         state = "it is still running"
     else:
         state = f"it ended with status {status}, but its output has not ended"
-    lines = [f"{' '.join(command)} did not end within {deadline} s: {state}.",
-             "Its session's processes:"]
+    return report(f"{' '.join(command)} did not end within {deadline:g} s: {state}.",
+                  lambda entry: entry["session"] == process.pid, pipes)
+
+
+def report(heading, is_its, pipes):
+    """The heading, the program's processes (is_its of a process's entry),
+    every Wine process by its prefix, and the other processes that hold
+    the program's output (the pipes, by their names)."""
     processes = [described(pid, pipes) for pid in all_pids() if pid != os.getpid()]
     processes = [entry for entry in processes if entry]
-    lines += [entry["line"] for entry in processes if entry["session"] == process.pid] or ["  none"]
+    lines = [heading, "Its processes:"]
+    lines += [entry["line"] for entry in processes if is_its(entry)] or ["  none"]
     prefixes = sorted({entry["prefix"] for entry in processes if entry["prefix"]})
     for prefix in prefixes:
         lines.append(f"Wine processes of the prefix {prefix}:")
         lines += [entry["line"] for entry in processes if entry["prefix"] == prefix]
     others = [entry for entry in processes
-              if entry["holds"] and entry["session"] != process.pid and not entry["prefix"]]
+              if entry["holds"] and not is_its(entry) and not entry["prefix"]]
     if others:
         lines.append("Other processes that hold its output:")
         lines += [entry["line"] for entry in others]
@@ -91,7 +114,7 @@ def described(pid, pipes):
     if stat is None:
         return None
     fields = stat[stat.rindex(")") + 2:].split()
-    state, session = fields[0], int(fields[3])
+    state, parent, session = fields[0], int(fields[1]), int(fields[3])
     environment = read(f"/proc/{pid}/environ", "rb") or b""
     prefix = next((entry[len(b"WINEPREFIX="):].decode(errors="replace")
                    for entry in environment.split(b"\0") if entry.startswith(b"WINEPREFIX=")),
@@ -112,4 +135,46 @@ def described(pid, pipes):
     holds = f", holds its {' and '.join(sorted(held))}" if held else ""
     line = (f"  {pid} (session {session}, state {state}, waiting in {waiting}{holds}): "
             f"{command.decode(errors='replace')[:200]}")
-    return {"pid": pid, "session": session, "prefix": prefix, "holds": bool(held), "line": line}
+    return {"pid": pid, "parent": parent, "session": session, "prefix": prefix,
+            "holds": bool(held), "line": line}
+
+
+def marked(mark):
+    """The processes whose environment holds the entry mark: a Windows
+    program's Unix environment passes to each process that it starts, under
+    Wine, which starts it apart from its parent."""
+    found = []
+    for pid in all_pids():
+        environment = read(f"/proc/{pid}/environ", "rb")
+        if environment and mark in environment.split(b"\0"):
+            found.append(pid)
+    return found
+
+
+def watch(pid, deadline):
+    """Waits for the process pid (the runner, which becomes the program)
+    to end, at most deadline seconds; past it, reports on it and ends it
+    and every process of its run (those whose environment holds
+    RORIRAVEDEV_WINE_RUN=pid). Its exit status: 0, or 124 after the
+    report."""
+    try:
+        handle = os.pidfd_open(pid)
+    except ProcessLookupError:
+        return 0
+    if select.select([handle], [], [], deadline)[0]:
+        return 0
+    command = (read(f"/proc/{pid}/cmdline", "rb") or b"").replace(b"\0", b" ").decode(
+        errors="replace").strip()
+    its = set(marked(f"RORIRAVEDEV_WINE_RUN={pid}".encode())) | {pid}
+    print(report(f"{command} did not end within {deadline:g} s: it is still running.",
+                 lambda entry: entry["pid"] in its, {}), file=sys.stderr, flush=True)
+    for member in [pid] + sorted(its - {pid}):
+        try:
+            os.kill(member, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    return 124
+
+
+if __name__ == "__main__":
+    sys.exit(watch(int(sys.argv[1]), float(sys.argv[2])))

@@ -32,13 +32,7 @@ class Failure(Exception):
 
 def prefix_processes(prefix):
     """The processes that run with the prefix as their WINEPREFIX."""
-    marker = b"WINEPREFIX=" + os.fsencode(prefix)
-    found = []
-    for pid in program_deadline.all_pids():
-        environment = program_deadline.read(f"/proc/{pid}/environ", "rb")
-        if environment and marker in environment.split(b"\0"):
-            found.append(pid)
-    return found
+    return program_deadline.marked(b"WINEPREFIX=" + os.fsencode(prefix))
 
 
 def end_session(runner, prefix):
