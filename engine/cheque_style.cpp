@@ -186,6 +186,14 @@ bool ReadValue(const Unit *&p, StyleKey key, ChequeStyle<Unit> &style) {
       style.zero = static_cast<ZeroFraction>(chosen);
       style.zeroGiven = true;
       return true;
+    case StyleKey::And:
+      if (!ReadChoice(p, AndNames, 2, chosen)) return false;
+      style.numbers.andRule = static_cast<AndRule>(chosen);
+      return true;
+    case StyleKey::Groups:
+      if (!ReadChoice(p, GroupsNames, 2, chosen)) return false;
+      style.numbers.grouping = static_cast<Grouping>(chosen);
+      return true;
     case StyleKey::Unit: return ReadUnitForms(p, style.unit);
     case StyleKey::Minor: return ReadUnitForms(p, style.minor);
     case StyleKey::Prefix:

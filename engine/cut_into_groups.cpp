@@ -27,7 +27,32 @@ std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minim
   return count;
 }
 
+constexpr std::uint32_t DigitScale[3] = {1, 10, 100};
+
+// The number that the `width` digits from digit `at` up make, digit 0 the
+// least significant of the `count` groups; digits past them are 0.
+std::uint32_t DigitsAt(const std::uint32_t *groups, std::uint32_t count, std::uint32_t at,
+                       std::uint32_t width) {
+  std::uint32_t n = 0;
+  for (std::uint32_t i = at + width; i-- > at;) {
+    const std::uint32_t g = i / 3;
+    n = n * 10 + (g < count ? groups[g] / DigitScale[i - 3 * g] % 10 : 0);
+  }
+  return n;
+}
+
 }  // namespace
+
+std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t count,
+                                  IndianLevel levels[MaxIndianLevels]) {
+  const std::uint32_t levelCount = (3 * count + IndianLevelDigits - 1) / IndianLevelDigits;
+  for (std::uint32_t k = 0; k < levelCount; ++k) {
+    const std::uint32_t at = IndianLevelDigits * k;
+    levels[k] = IndianLevel{DigitsAt(groups, count, at, 3), DigitsAt(groups, count, at + 3, 2),
+                            DigitsAt(groups, count, at + 5, 2)};
+  }
+  return levelCount;
+}
 
 std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
   std::uint32_t count = 0;
