@@ -27,29 +27,27 @@ std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minim
   return count;
 }
 
-constexpr std::uint32_t DigitScale[3] = {1, 10, 100};
-
-// The number that the `width` digits from digit `at` up make, digit 0 the
-// least significant of the `count` groups; digits past them are 0.
-std::uint32_t DigitsAt(const std::uint32_t *groups, std::uint32_t count, std::uint32_t at,
-                       std::uint32_t width) {
-  std::uint32_t n = 0;
-  for (std::uint32_t i = at + width; i-- > at;) {
-    const std::uint32_t g = i / 3;
-    n = n * 10 + (g < count ? groups[g] / DigitScale[i - 3 * g] % 10 : 0);
-  }
-  return n;
-}
-
 }  // namespace
 
 std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t count,
                                   IndianLevel levels[MaxIndianLevels]) {
-  const std::uint32_t levelCount = (3 * count + IndianLevelDigits - 1) / IndianLevelDigits;
+  // The groups' digits, the least significant first; a digit past them is
+  // 0 where it is read (a loop storing the zeros would become a call of
+  // memset, which the DLL does not have).
+  std::uint32_t digits[3 * MaxGroups];
+  for (std::uint32_t g = 0; g < count; ++g) {
+    const std::uint32_t group = groups[g], tens = group / 10;
+    digits[3 * g] = group - 10 * tens;
+    digits[3 * g + 1] = tens % 10;
+    digits[3 * g + 2] = tens / 10;
+  }
+  const std::uint32_t digitCount = 3 * count;
+  const auto digit = [&](std::uint32_t d) { return d < digitCount ? digits[d] : 0; };
+  const std::uint32_t levelCount = (digitCount + IndianLevelDigits - 1) / IndianLevelDigits;
   for (std::uint32_t k = 0; k < levelCount; ++k) {
     const std::uint32_t at = IndianLevelDigits * k;
-    levels[k] = IndianLevel{DigitsAt(groups, count, at, 3), DigitsAt(groups, count, at + 3, 2),
-                            DigitsAt(groups, count, at + 5, 2)};
+    levels[k] = IndianLevel{digit(at) + 10 * digit(at + 1) + 100 * digit(at + 2),
+                            digit(at + 3) + 10 * digit(at + 4), digit(at + 5) + 10 * digit(at + 6)};
   }
   return levelCount;
 }
