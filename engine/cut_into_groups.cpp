@@ -31,6 +31,17 @@ std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minim
 
 std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t count,
                                   IndianLevel levels[MaxIndianLevels]) {
+  if (count <= 3) {
+    // Below 10^9 the number itself fits 32 bits: its last seven digits and
+    // the crores above them.
+    std::uint32_t n = 0;
+    for (std::uint32_t g = count; g-- > 0;) n = n * 1000 + groups[g];
+    const std::uint32_t low = n % 10'000'000;
+    levels[0] = IndianLevel{low % 1000, low / 1000 % 100, low / 100'000};
+    if (count < 3) return 1;
+    levels[1] = IndianLevel{n / 10'000'000, 0, 0};
+    return 2;
+  }
   // The groups' digits, the least significant first; a digit past them is
   // 0 where it is read (a loop storing the zeros would become a call of
   // memset, which the DLL does not have).
