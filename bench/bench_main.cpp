@@ -1,11 +1,14 @@
 // The benchmark program. scripts/bench runs it three ways:
 //   roriravedev_bench [Google Benchmark options]  times every contender
-//   roriravedev_bench --callgrind PASSES [narrow|decimal|cheque|cheque-decimal]
+//   roriravedev_bench --callgrind PASSES
+//                     [narrow|decimal|cheque|cheque-decimal|cheque-indian|cheque-indian-decimal]
 //       calls the wide (or the narrow, or the decimal wide) export over the
 //       set PASSES times with nothing else, for callgrind's count of
 //       instructions per call; "cheque" calls the cheque-line wide export
 //       with the typical style, and "cheque-decimal" the decimal wide
-//       export, over the amounts whose words fit that style's lines
+//       export, over the amounts whose words fit that style's lines;
+//       "cheque-indian" and "cheque-indian-decimal" the same with the
+//       Indian style
 //   roriravedev_bench --check                     checks that the contenders
 //       spell the same amounts: the narrow text and the decimal export's
 //       text of the figures are the wide one, ICU's words for each whole
@@ -83,8 +86,9 @@ int CheckSet() {
   }
   if (wrong == 0)
     std::printf("roriravedev_bench: %zu amounts, contenders agree (%zu fit the typical cheque "
-                "style's lines)\n",
-                AmountSet().size(), ChequeAmountSet().size());
+                "style's lines, %zu the Indian one's)\n",
+                AmountSet().size(), ChequeAmountSet(BenchStyle::Typical).size(),
+                ChequeAmountSet(BenchStyle::Indian).size());
   return wrong == 0 ? 0 : 1;
 }
 
@@ -100,17 +104,21 @@ int CountCalls(long passes, const std::vector<BenchAmount> &amounts, Call call) 
 }
 
 int CountCalls(long passes, const char *which) {
-  if (std::strcmp(which, "cheque") == 0) {
+  const bool indian = std::strncmp(which, "cheque-indian", 13) == 0;
+  const BenchStyle benchStyle = indian ? BenchStyle::Indian : BenchStyle::Typical;
+  if (std::strcmp(which, "cheque") == 0 || std::strcmp(which, "cheque-indian") == 0) {
     const roriravedev_cheque_unicode_function cheque = host::Library().chequeWide;
-    const roriravedev_utf16 *const style = TypicalChequeStyleUnicode();
-    return CountCalls(passes, ChequeAmountSet(), [cheque, style](const BenchAmount &amount) {
-      return cheque(amount.figures.c_str(), amount.places, style);
-    });
+    const roriravedev_utf16 *const style = ChequeStyleUnicode(benchStyle);
+    return CountCalls(passes, ChequeAmountSet(benchStyle),
+                      [cheque, style](const BenchAmount &amount) {
+                        return cheque(amount.figures.c_str(), amount.places, style);
+                      });
   }
-  const bool chequeAmounts = std::strcmp(which, "cheque-decimal") == 0;
+  const bool chequeAmounts =
+      std::strcmp(which, "cheque-decimal") == 0 || std::strcmp(which, "cheque-indian-decimal") == 0;
   if (chequeAmounts || std::strcmp(which, "decimal") == 0) {
     const roriravedev_decimal_unicode_function translate = host::Library().decimalWide;
-    return CountCalls(passes, chequeAmounts ? ChequeAmountSet() : AmountSet(),
+    return CountCalls(passes, chequeAmounts ? ChequeAmountSet(benchStyle) : AmountSet(),
                       [translate](const BenchAmount &amount) {
                         return translate(amount.figures.c_str(), amount.places, 0);
                       });
@@ -137,6 +145,9 @@ void RegisterContenders() {
   benchmark::RegisterBenchmark("decimal_wide", DecimalWide)->UseRealTime();
   benchmark::RegisterBenchmark("cheque_wide", ChequeWide)->UseRealTime();
   benchmark::RegisterBenchmark("cheque_decimal_wide", ChequeDecimalWide)->UseRealTime();
+  benchmark::RegisterBenchmark("cheque_indian_wide", ChequeIndianWide)->UseRealTime();
+  benchmark::RegisterBenchmark("cheque_indian_decimal_wide", ChequeIndianDecimalWide)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("icu", Icu)->UseRealTime();
 }
 
@@ -148,7 +159,7 @@ int main(int argc, char **argv) {
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckSet();
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0)
     return CountCalls(std::strtol(argv[2], nullptr, 10), argc == 4 ? argv[3] : "wide");
-  ChequeAmountSet();  // and the whole set
+  ChequeAmountSet(BenchStyle::Indian);  // and the whole set
   RegisterContenders();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -47,6 +47,15 @@ void DoubleCalls(benchmark::State &state, roriravedev_translate_function transla
   });
 }
 
+void ChequeCalls(benchmark::State &state, BenchStyle benchStyle) {
+  const roriravedev_cheque_unicode_function cheque = host::Library().chequeWide;
+  const roriravedev_utf16 *const style = ChequeStyleUnicode(benchStyle);
+  HostCalls<char16_t>(state, ChequeAmountSet(benchStyle),
+                      [cheque, style](const BenchAmount &amount) {
+                        return cheque(amount.figures.c_str(), amount.places, style);
+                      });
+}
+
 }  // namespace
 
 void Wide(benchmark::State &state) { DoubleCalls<char16_t>(state, host::Library().wide); }
@@ -55,15 +64,17 @@ void Narrow(benchmark::State &state) { DoubleCalls<char>(state, host::Library().
 
 void DecimalWide(benchmark::State &state) { DecimalCalls(state, AmountSet()); }
 
-void ChequeDecimalWide(benchmark::State &state) { DecimalCalls(state, ChequeAmountSet()); }
-
-void ChequeWide(benchmark::State &state) {
-  const roriravedev_cheque_unicode_function cheque = host::Library().chequeWide;
-  const roriravedev_utf16 *const style = TypicalChequeStyleUnicode();
-  HostCalls<char16_t>(state, ChequeAmountSet(), [cheque, style](const BenchAmount &amount) {
-    return cheque(amount.figures.c_str(), amount.places, style);
-  });
+void ChequeDecimalWide(benchmark::State &state) {
+  DecimalCalls(state, ChequeAmountSet(BenchStyle::Typical));
 }
+
+void ChequeWide(benchmark::State &state) { ChequeCalls(state, BenchStyle::Typical); }
+
+void ChequeIndianDecimalWide(benchmark::State &state) {
+  DecimalCalls(state, ChequeAmountSet(BenchStyle::Indian));
+}
+
+void ChequeIndianWide(benchmark::State &state) { ChequeCalls(state, BenchStyle::Indian); }
 
 void Icu(benchmark::State &state) {
   const std::vector<BenchAmount> &amounts = AmountSet();

@@ -19,6 +19,9 @@ void ChequeWide(benchmark::State &state);
 // The decimal wide export over those amounts, which the cheque-line export
 // is set against.
 void ChequeDecimalWide(benchmark::State &state);
+// The same two with the Indian style (Indian groups, British "and").
+void ChequeIndianWide(benchmark::State &state);
+void ChequeIndianDecimalWide(benchmark::State &state);
 // ICU's en-US spellout of the same whole parts into an icu::UnicodeString.
 void Icu(benchmark::State &state);
 // The floor of the contract: a zeroed block of the sentence's size, the

@@ -70,17 +70,20 @@ int CheckContenders() {
   }
   if (wrong == 0)
     std::printf("roriravedev_bench_win32: %zu amounts, contenders agree (%zu fit the typical "
-                "cheque style's lines)\n",
-                AmountCount, ChequeAmountSet().size());
+                "cheque style's lines, %zu the Indian one's)\n",
+                AmountCount, ChequeAmountSet(BenchStyle::Typical).size(),
+                ChequeAmountSet(BenchStyle::Indian).size());
   return wrong == 0 ? 0 : 1;
 }
 
 void PrintFigures(const RoundPlan &plan) {
-  ChequeAmountSet();  // and the whole set
+  ChequeAmountSet(BenchStyle::Indian);  // and the whole set
   const auto figures = TimeRounds(Win32Contenders, Win32ContenderCount, plan);
-  std::printf("{\n  \"amounts\": %zu,\n  \"cheque_amounts\": %zu,\n  \"rounds\": %d,\n"
+  std::printf("{\n  \"amounts\": %zu,\n  \"cheque_amounts\": %zu,\n"
+              "  \"cheque_indian_amounts\": %zu,\n  \"rounds\": %d,\n"
               "  \"passes\": %d,\n  \"ns_per_call\": {",
-              AmountCount, ChequeAmountSet().size(), plan.rounds, plan.passes);
+              AmountCount, ChequeAmountSet(BenchStyle::Typical).size(),
+              ChequeAmountSet(BenchStyle::Indian).size(), plan.rounds, plan.passes);
   for (std::size_t c = 0; c < Win32ContenderCount; ++c) {
     std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", Win32Contenders[c].name);
     for (std::size_t r = 0; r < figures[c].size(); ++r)

@@ -32,11 +32,19 @@ void DecimalWideCall(const BenchAmount &amount) {
   HostRead<char16_t>(host::Library().decimalWide(amount.figures.c_str(), amount.places, 0));
 }
 void DecimalWideExportCall(std::size_t index) { DecimalWideCall(AmountSet()[index]); }
-void ChequeDecimalWideExportCall(std::size_t index) { DecimalWideCall(ChequeAmountSet()[index]); }
+template <BenchStyle Style>
+void ChequeDecimalWideExportCall(std::size_t index) {
+  DecimalWideCall(ChequeAmountSet(Style)[index]);
+}
+template <BenchStyle Style>
 void ChequeWideExportCall(std::size_t index) {
-  const BenchAmount &amount = ChequeAmountSet()[index];
+  const BenchAmount &amount = ChequeAmountSet(Style)[index];
   HostRead<char16_t>(host::Library().chequeWide(amount.figures.c_str(), amount.places,
-                                                 TypicalChequeStyleUnicode()));
+                                                 ChequeStyleUnicode(Style)));
+}
+template <BenchStyle Style>
+const std::vector<BenchAmount> &ChequeAmounts() {
+  return ChequeAmountSet(Style);
 }
 void WideFloorCall(std::size_t index) { GlobalFree(WideFloorBlock(index)); }
 void NarrowFloorCall(std::size_t index) { GlobalFree(NarrowFloorBlock(index)); }
@@ -63,8 +71,14 @@ const NamedContender Win32Contenders[Win32ContenderCount] = {
     {"wide_floor", &WideFloorCall, &AmountSet},
     {"narrow_floor", &NarrowFloorCall, &AmountSet},
     {"decimal_wide", &DecimalWideExportCall, &AmountSet},
-    {"cheque_wide", &ChequeWideExportCall, &ChequeAmountSet},
-    {"cheque_decimal_wide", &ChequeDecimalWideExportCall, &ChequeAmountSet},
+    {"cheque_wide", &ChequeWideExportCall<BenchStyle::Typical>,
+     &ChequeAmounts<BenchStyle::Typical>},
+    {"cheque_decimal_wide", &ChequeDecimalWideExportCall<BenchStyle::Typical>,
+     &ChequeAmounts<BenchStyle::Typical>},
+    {"cheque_indian_wide", &ChequeWideExportCall<BenchStyle::Indian>,
+     &ChequeAmounts<BenchStyle::Indian>},
+    {"cheque_indian_decimal_wide", &ChequeDecimalWideExportCall<BenchStyle::Indian>,
+     &ChequeAmounts<BenchStyle::Indian>},
 };
 
 const std::string &NarrowSentence(std::size_t index) {

@@ -7,7 +7,8 @@
 // (the decimal wide export's block is the wide one's). Beside them, over the
 // amounts whose words fit the typical cheque style's lines
 // (cheque_amounts.h), the cheque-line wide export with that style and the
-// decimal wide export that it is set against.
+// decimal wide export that it is set against; and the same two over the
+// amounts that fit the Indian style's lines, with that style.
 #ifndef RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 #define RORIRAVEDEV_BENCH_WIN32_CONTENDERS_H
 
@@ -27,12 +28,13 @@ using Contender = void (*)(std::size_t index);
 struct NamedContender {
   const char *name;
   Contender call;
-  const std::vector<BenchAmount> &(*amounts)();  // the set, or the cheque contenders'
+  const std::vector<BenchAmount> &(*amounts)();  // the set, or a cheque style's
 };
 
-// wide, narrow, wide_floor, narrow_floor, decimal_wide, cheque_wide and
-// cheque_decimal_wide, in that order.
-constexpr std::size_t Win32ContenderCount = 7;
+// wide, narrow, wide_floor, narrow_floor, decimal_wide, cheque_wide,
+// cheque_decimal_wide, cheque_indian_wide and cheque_indian_decimal_wide, in
+// that order.
+constexpr std::size_t Win32ContenderCount = 9;
 extern const NamedContender Win32Contenders[Win32ContenderCount];
 
 // The narrow sentence that the narrow floor copies: the wide one's units

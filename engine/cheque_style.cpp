@@ -46,6 +46,16 @@ bool StepCharacter(const Unit *&p) {
   return true;
 }
 
+// The length of `name` when the units at `p`, whose first is the name's,
+// spell it up to a unit where `isEnd` holds; else 0. It is compared up to
+// its first unit that differs.
+template <typename Unit, typename IsEnd>
+std::size_t SpelledLength(const Unit *p, const char *name, IsEnd isEnd) {
+  std::size_t i = 1;
+  while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
+  return name[i] == 0 && isEnd(p[i]) ? i : 0;
+}
+
 // The index of the one of `count` names that the units at `p` spell up to
 // a unit where `isEnd` holds, with `p` moved to that unit; `count` for none.
 // Each name is compared in turn up to its first unit that differs, so that
@@ -53,27 +63,58 @@ bool StepCharacter(const Unit *&p) {
 template <typename Unit, typename IsEnd>
 unsigned MatchName(const Unit *&p, const char *const *names, unsigned count, IsEnd isEnd) {
   for (unsigned c = 0; c < count; ++c) {
-    const char *const name = names[c];
-    if (Unit(name[0]) != p[0]) continue;  // most differ at once (none is empty)
-    std::size_t i = 1;
-    while (name[i] != 0 && Unit(name[i]) == p[i]) ++i;
-    if (name[i] == 0 && isEnd(p[i])) {
-      p += i;
+    if (Unit(names[c][0]) != p[0]) continue;  // most differ at once (none is empty)
+    if (const std::size_t length = SpelledLength(p, names[c], isEnd)) {
+      p += length;
       return c;
     }
   }
   return count;
 }
 
+// The key names by their first letter, so that a key is compared with the
+// names that start as it does and with no other: for each of "a" to "z"
+// the first such name, and after each name the next one (StyleKeyCount for
+// none), in the order of StyleKey.
+struct KeyNamesByLetter {
+  std::uint8_t first[26];
+  std::uint8_t next[StyleKeyCount];
+};
+
+constexpr KeyNamesByLetter MakeKeyNamesByLetter() {
+  KeyNamesByLetter index{};
+  for (std::uint8_t &first : index.first) first = StyleKeyCount;
+  for (unsigned k = StyleKeyCount; k-- > 0;) {
+    const unsigned letter = static_cast<unsigned>(StyleKeyNames[k][0] - 'a');
+    index.next[k] = index.first[letter];
+    index.first[letter] = static_cast<std::uint8_t>(k);
+  }
+  return index;
+}
+
+constexpr bool KeysStartWithALetter() {
+  for (const char *name : StyleKeyNames)
+    if (name[0] < 'a' || name[0] > 'z') return false;
+  return true;
+}
+static_assert(KeysStartWithALetter(), "every key starts with a lower-case letter");
+
+constexpr KeyNamesByLetter KeyIndex = MakeKeyNamesByLetter();
+
 // The key at `p`, up to "=", ";" or the end; `p` stops after it. An
 // unknown key is read to its end, or to its unit past MaxKeyUnits.
 template <typename Unit>
 bool ReadKey(const Unit *&p, StyleKey &key, StyleRefusal<Unit> &refusal) {
   const auto isKeyEnd = [](Unit unit) { return unit == Unit('=') || IsItemEnd(unit); };
-  const unsigned k = MatchName(p, StyleKeyNames, StyleKeyCount, isKeyEnd);
-  if (k < StyleKeyCount) {
-    key = static_cast<StyleKey>(k);
-    return true;
+  const Unit first = *p;
+  unsigned k = first >= Unit('a') && first <= Unit('z') ? KeyIndex.first[first - Unit('a')]
+                                                        : StyleKeyCount;
+  for (; k < StyleKeyCount; k = KeyIndex.next[k]) {
+    if (const std::size_t length = SpelledLength(p, StyleKeyNames[k], isKeyEnd)) {
+      p += length;
+      key = static_cast<StyleKey>(k);
+      return true;
+    }
   }
   const Unit *const start = p;
   std::uint32_t units = 0;
@@ -185,6 +226,14 @@ bool ReadValue(const Unit *&p, StyleKey key, ChequeStyle<Unit> &style) {
       if (!ReadChoice(p, ZeroNames, 4, chosen)) return false;
       style.zero = static_cast<ZeroFraction>(chosen);
       style.zeroGiven = true;
+      return true;
+    case StyleKey::And:
+      if (!ReadChoice(p, AndNames, 2, chosen)) return false;
+      style.numbers.andRule = static_cast<AndRule>(chosen);
+      return true;
+    case StyleKey::Groups:
+      if (!ReadChoice(p, GroupsNames, 2, chosen)) return false;
+      style.numbers.grouping = static_cast<Grouping>(chosen);
       return true;
     case StyleKey::Unit: return ReadUnitForms(p, style.unit);
     case StyleKey::Minor: return ReadUnitForms(p, style.minor);

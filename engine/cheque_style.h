@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "number_style.h"
+
 namespace roriravedev {
 
 // The most lines of a field, and the widest line, in characters.
@@ -22,8 +24,20 @@ enum class FractionForm : std::uint8_t { Spaced, Slash, Words };
 enum class ZeroFraction : std::uint8_t { Placeholders, Zeros, No, Omit };
 
 // The style's keys, in the order of the table of their names.
-enum class StyleKey : std::uint8_t { Case, Unit, Minor, Prefix, Fraction, Zero, Only, Width, Fill };
-constexpr unsigned StyleKeyCount = 9;
+enum class StyleKey : std::uint8_t {
+  Case,
+  Unit,
+  Minor,
+  Prefix,
+  Fraction,
+  Zero,
+  Only,
+  Width,
+  Fill,
+  And,
+  Groups,
+};
+constexpr unsigned StyleKeyCount = 11;
 
 // A form of the host's words, as it stands in the style's text: `units`
 // units from `text`, `chars` characters (a surrogate pair counts one).
@@ -46,6 +60,7 @@ struct UnitForms {
 template <typename Unit>
 struct ChequeStyle {
   LetterCase letterCase;
+  NumberStyle numbers;  // "and" and "groups"
   FractionForm fraction;
   ZeroFraction zero;
   bool zeroGiven;

@@ -18,6 +18,7 @@ template <typename Unit>
 struct Composer {
   ChequeWords<Unit> &words;
   LetterCase letterCase;
+  NumberStyle numbers;
   std::uint32_t used;
   bool libraryWordWritten;
 
@@ -63,28 +64,35 @@ struct Composer {
     Close(start, static_cast<std::uint32_t>(word.length));
   }
 
-  // Each word of the parts' sentence, a space between two: the sentence
-  // writer writes it straight into the words' text (UTF-16; 8-bit text
-  // takes its units from a sentence of its own), where it is cut at its
+  // Whether the `length` units at `text` are the British "and" inside a
+  // number, which keeps its case as the joining "and" does.
+  bool IsInnerAnd(const Unit *text, std::size_t length) const {
+    return numbers.andRule == AndRule::British && length == 3 && text[0] == Unit('a') &&
+           text[1] == Unit('n') && text[2] == Unit('d');
+  }
+
+  // Each word of the whole number of the parts, a space between two: the
+  // writer writes them straight into the words' text (UTF-16; 8-bit text
+  // takes its units from words of their own), where they are cut at their
   // spaces into pieces.
   void LibraryWords(const SentenceParts &parts) {
     const std::uint32_t start = Open();
     std::uint32_t end;
     if constexpr (std::is_same_v<Unit, char16_t>) {
-      end = start + static_cast<std::uint32_t>(WriteSentence(parts, words.text + start));
+      end = start + static_cast<std::uint32_t>(WriteWholeWords(parts, numbers, words.text + start));
     } else {
-      char16_t sentence[SentenceBufferUnits];
-      const std::size_t length = WriteSentence(parts, sentence);
-      for (std::size_t i = 0; i < length; ++i) words.text[start + i] = static_cast<Unit>(sentence[i]);
+      char16_t spelled[NumberWordsBufferUnits];
+      const std::size_t length = WriteWholeWords(parts, numbers, spelled);
+      for (std::size_t i = 0; i < length; ++i) words.text[start + i] = static_cast<Unit>(spelled[i]);
       end = start + static_cast<std::uint32_t>(length);
     }
-    // A space after the sentence ends its last word (the sentence writer's
-    // room holds it, and the next piece's space or text overwrites it).
+    // A space after the words ends the last one (the writer's room holds
+    // it, and the next piece's space or text overwrites it).
     words.text[end] = Unit(' ');
     for (std::uint32_t first = start; first <= end;) {
       std::uint32_t i = first;
       while (words.text[i] != Unit(' ')) ++i;
-      Case(words.text + first, i - first, false);
+      Case(words.text + first, i - first, IsInnerAnd(words.text + first, i - first));
       words.pieces[words.count++] = Piece{first, i - first, i - first};
       first = i + 1;
     }
@@ -128,15 +136,6 @@ struct Composer {
   }
 };
 
-// The whole part's words, as the sentence writes them.
-template <typename Unit>
-void WholeWords(const SentenceParts &parts, Composer<Unit> &composer) {
-  SentenceParts whole = parts;
-  whole.negative = false;
-  whole.places = 0;
-  composer.LibraryWords(whole);
-}
-
 // The fraction's places digits read as a whole number of minor units, in
 // words; true when that number is one.
 template <typename Unit>
@@ -170,9 +169,9 @@ inline constexpr Word OnlyWord = MakeWord(u"only");
 template <typename Unit>
 void Compose(const SentenceParts &parts, const ChequeStyle<Unit> &style, ChequeWords<Unit> &words) {
   words.count = 0;
-  Composer<Unit> composer{words, style.letterCase, 0, false};
+  Composer<Unit> composer{words, style.letterCase, style.numbers, 0, false};
   if (style.prefixGiven) composer.HostForm(style.prefix);
-  WholeWords(parts, composer);
+  composer.LibraryWords(parts);
   const bool fractionShown =
       parts.places > 0 && !(parts.zeroFraction && style.zero == ZeroFraction::Omit);
   const bool wholeIsOne = WholeIsOne(parts);

@@ -22,12 +22,20 @@ struct Piece {
   std::uint32_t chars;  // a surrogate pair counts one
 };
 
-// The most pieces: the prefix, four words for each group of the whole part
-// ("seven hundred seventy-seven thousand") and of the fraction in words (at
-// most four groups for MaxPlaces digits), two "and"s, the two units' forms
-// and "only".
-constexpr std::uint32_t MaxFractionGroups = (MaxPlaces + 2) / 3;
-constexpr std::uint32_t MaxPieces = 1 + 4 * MaxGroups + 4 * MaxFractionGroups + 2 + 2 + 1;
+// The longest words of the whole part and of the fraction in words, in any
+// style: MaxWholeDigits digits and MaxPlaces digits, each position at its
+// longest ("seven hundred and seventy-seven thousand" in groups of three
+// with British "and", 64 words and 533 units for the whole part).
+constexpr WordsBound WholeWordsBound = MostWords(MaxWholeDigits);
+constexpr WordsBound FractionWordsBound = MostWords(MaxPlaces);
+
+// Room for the words of a number as the writer writes them: the longest,
+// and the move of a word's whole slot past their end.
+constexpr std::size_t NumberWordsBufferUnits = WholeWordsBound.units + WordUnits;
+
+// The most pieces: the prefix, the words of the whole part and of the
+// fraction in words, two "and"s, the two units' forms and "only".
+constexpr std::uint32_t MaxPieces = 1 + WholeWordsBound.words + FractionWordsBound.words + 2 + 2 + 1;
 
 // The longest fraction in figures: places digits, " / ", "1" and places
 // zeros.
@@ -35,11 +43,12 @@ constexpr std::size_t FractionFiguresUnits = MaxPlaces + 3 + 1 + MaxPlaces;
 
 // Room for every piece's text, each after a space: three of the host's
 // forms (of at most two units a character); the whole part's words and
-// those of the fraction, each a sentence that the sentence writer writes
-// there with the room that it needs (SentenceBufferUnits); "and" twice,
-// "only" and the fraction in figures.
-constexpr std::size_t WordsTextUnits = 3 * (1 + 2 * MaxFormChars) + 2 * (1 + SentenceBufferUnits) +
-                                       2 * (1 + 3) + (1 + 4) + (1 + FractionFiguresUnits);
+// those of the fraction, each written there with the room that the writer
+// needs; "and" twice, "only" and the fraction in figures.
+constexpr std::size_t WordsTextUnits = 3 * (1 + 2 * MaxFormChars) +
+                                       (1 + WholeWordsBound.units + WordUnits) +
+                                       (1 + FractionWordsBound.units + WordUnits) + 2 * (1 + 3) +
+                                       (1 + 4) + (1 + FractionFiguresUnits);
 
 template <typename Unit>
 struct ChequeWords {

@@ -29,6 +29,40 @@ std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minim
 
 }  // namespace
 
+std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t count,
+                                  IndianLevel levels[MaxIndianLevels]) {
+  if (count <= 3) {
+    // Below 10^9 the number itself fits 32 bits: its last seven digits and
+    // the crores above them.
+    std::uint32_t n = 0;
+    for (std::uint32_t g = count; g-- > 0;) n = n * 1000 + groups[g];
+    const std::uint32_t low = n % 10'000'000;
+    levels[0] = IndianLevel{low % 1000, low / 1000 % 100, low / 100'000};
+    if (count < 3) return 1;
+    levels[1] = IndianLevel{n / 10'000'000, 0, 0};
+    return 2;
+  }
+  // The groups' digits, the least significant first; a digit past them is
+  // 0 where it is read (a loop storing the zeros would become a call of
+  // memset, which the DLL does not have).
+  std::uint32_t digits[3 * MaxGroups];
+  for (std::uint32_t g = 0; g < count; ++g) {
+    const std::uint32_t group = groups[g], tens = group / 10;
+    digits[3 * g] = group - 10 * tens;
+    digits[3 * g + 1] = tens % 10;
+    digits[3 * g + 2] = tens / 10;
+  }
+  const std::uint32_t digitCount = 3 * count;
+  const auto digit = [&](std::uint32_t d) { return d < digitCount ? digits[d] : 0; };
+  const std::uint32_t levelCount = (digitCount + IndianLevelDigits - 1) / IndianLevelDigits;
+  for (std::uint32_t k = 0; k < levelCount; ++k) {
+    const std::uint32_t at = IndianLevelDigits * k;
+    levels[k] = IndianLevel{digit(at) + 10 * digit(at + 1) + 100 * digit(at + 2),
+                            digit(at + 3) + 10 * digit(at + 4), digit(at + 5) + 10 * digit(at + 6)};
+  }
+  return levelCount;
+}
+
 std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
   std::uint32_t count = 0;
   if (wholePart < TwoTo53) {

@@ -66,6 +66,8 @@ constexpr const char *ValueRules[StyleKeyCount] = {
     "takes no value",
     "takes 1 to 8 line widths of 1 to 1000, separated by \",\"",
     "takes one character other than a control character, a space, \";\" or \"=\"",
+    "takes us or british",
+    "takes international or indian",
 };
 
 }  // namespace

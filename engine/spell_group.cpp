@@ -46,23 +46,43 @@ constexpr GroupWordRuns MakeGroupWords() {
 
 constexpr GroupWordRuns GroupWords = MakeGroupWords();
 
+static_assert(LongestOf(GroupWords.belowHundred, 100) <= LongestBelowHundredUnits,
+              "LongestBelowHundredUnits bounds the words of 1 to 99");
 static_assert(LongestOf(GroupWords.hundreds, 10) + Space.length +
                       LongestOf(GroupWords.belowHundred, 100) <=
                   LongestGroupUnits,
               "LongestGroupUnits bounds every group");
+static_assert(LongestOf(GroupWords.hundreds, 10) + And.length +
+                      LongestOf(GroupWords.belowHundred, 100) <=
+                  LongestBritishGroupUnits,
+              "LongestBritishGroupUnits bounds every group with British \"and\"");
 
-}  // namespace
-
-std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
+// The words of n, `joinRest` writing what joins its hundred to a non-zero
+// rest and returning the position after it.
+template <typename JoinRest>
+std::size_t Spell(std::uint32_t n, char16_t *out, JoinRest joinRest) {
   const std::uint32_t h = n / 100;
   const std::uint32_t rest = n - h * 100;
   char16_t *end = out;
   if (h != 0) {
     end = AppendWord(end, GroupWords.hundreds[h]);
-    if (rest != 0) *end++ = Space.text[0];
+    if (rest != 0) end = joinRest(end);
   }
   end = AppendWord(end, GroupWords.belowHundred[rest]);
   return static_cast<std::size_t>(end - out);
+}
+
+}  // namespace
+
+std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
+  return Spell(n, out, [](char16_t *end) {
+    *end = Space.text[0];
+    return end + 1;
+  });
+}
+
+std::size_t SpellBritishGroup(std::uint32_t n, char16_t *out) {
+  return Spell(n, out, [](char16_t *end) { return AppendWord(end, And); });
 }
 
 }  // namespace roriravedev

@@ -9,14 +9,16 @@ namespace roriravedev {
 
 // In the order of StyleKey.
 inline constexpr const char *StyleKeyNames[StyleKeyCount] = {
-    "case", "unit", "minor", "prefix", "fraction", "zero", "only", "width", "fill",
+    "case", "unit", "minor", "prefix", "fraction", "zero", "only", "width", "fill", "and", "groups",
 };
 
-// In the order of LetterCase, FractionForm and ZeroFraction; each list's
-// first is the default.
+// In the order of LetterCase, FractionForm, ZeroFraction, AndRule and
+// Grouping; each list's first is the default.
 inline constexpr const char *CaseNames[] = {"lower", "upper", "first", "title"};
 inline constexpr const char *FractionNames[] = {"spaced", "slash", "words"};
 inline constexpr const char *ZeroNames[] = {"xx", "00", "no", "omit"};
+inline constexpr const char *AndNames[] = {"us", "british"};
+inline constexpr const char *GroupsNames[] = {"international", "indian"};
 
 }  // namespace roriravedev
 

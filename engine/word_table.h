@@ -61,6 +61,12 @@ inline constexpr Word Hundred = MakeWord(u" hundred");
 inline constexpr Word Space = MakeWord(u" ");
 inline constexpr Word Hyphen = MakeWord(u"-");
 inline constexpr Word And = MakeWord(u" and ");
+// The scale words of Indian groups (" thousand" is the table's), and the
+// British "and" before the last three digits of a number, whose space
+// before it is the words' own.
+inline constexpr Word Lakh = MakeWord(u" lakh");
+inline constexpr Word Crore = MakeWord(u" crore");
+inline constexpr Word AndThen = MakeWord(u"and ");
 inline constexpr Word SlashOne = MakeWord(u" / 1");
 // Each place of a zero fraction; the zeros after the denominator's 1.
 inline constexpr char16_t PlaceholderDigit = u'x';

@@ -3,24 +3,89 @@
 #include "append_word.h"
 
 namespace roriravedev {
+namespace {
+
+// The words of a whole number as they are written, term by term from the
+// most significant: each term a number of 0 to 999 (0 writes nothing), a
+// space before it when words precede it, then its scale word; with
+// `British`, "and" as British English says it.
+template <bool British>
+struct WholeWriter {
+  char16_t *const start;
+  char16_t *end;
+
+  bool Started() const { return end != start; }
+
+  void Group(std::uint32_t n) { end += British ? SpellBritishGroup(n, end) : SpellGroup(n, end); }
+
+  void Term(std::uint32_t n, const Word &scale) {
+    if (n == 0) return;
+    if (Started()) *end++ = Space.text[0];
+    Group(n);
+    end = AppendWord(end, scale);
+  }
+
+  // The last group of a number (the whole part, or a count of crores): the
+  // words before it in the writing are that number's, so with British
+  // "and", 1 to 99 after them reads "and" first.
+  void LastTerm(std::uint32_t n) {
+    if (n == 0) return;
+    if (Started()) {
+      *end++ = Space.text[0];
+      if (British && n < 100) end = AppendWord(end, AndThen);
+    }
+    Group(n);
+  }
+};
+
+// Each group with its scale word.
+template <bool British>
+char16_t *WriteGroups(const SentenceParts &parts, char16_t *out) {
+  WholeWriter<British> writer{out, out};
+  for (std::uint32_t g = parts.groupCount; g-- > 1;)
+    writer.Term(parts.groups[g], WordTable[ScaleBase + g]);
+  writer.LastTerm(parts.groups[0]);
+  return writer.end;
+}
+
+// Each level of seven digits, from the top: its lakhs, its thousands and
+// its hundreds group, the last of the count of crores that the level and
+// those above it make; then " crore" once that count has words.
+template <bool British>
+char16_t *WriteIndianLevels(const SentenceParts &parts, char16_t *out) {
+  WholeWriter<British> writer{out, out};
+  IndianLevel levels[MaxIndianLevels];
+  for (std::uint32_t k = CutIntoIndianLevels(parts.groups, parts.groupCount, levels); k-- > 0;) {
+    writer.Term(levels[k].lakhs, Lakh);
+    writer.Term(levels[k].thousands, WordTable[ScaleBase + 1]);
+    writer.LastTerm(levels[k].hundreds);
+    if (k > 0 && writer.Started()) writer.end = AppendWord(writer.end, Crore);
+  }
+  return writer.end;
+}
+
+}  // namespace
 
 std::size_t WriteSentence(const SentenceParts &parts, char16_t *out) {
   char16_t *end = out;
   if (parts.negative) end = AppendWord(end, Negative);
-  if (parts.zeroWhole) {
-    end = AppendWord(end, WordTable[UnitsBase]);
-  } else {
-    const char16_t *const wholeStart = end;
-    for (std::uint32_t g = parts.groupCount; g-- > 0;) {
-      if (parts.groups[g] == 0) continue;
-      if (end != wholeStart) *end++ = Space.text[0];
-      end += SpellGroup(parts.groups[g], end);
-      end = AppendWord(end, WordTable[ScaleBase + g]);
-    }
-  }
+  end = parts.zeroWhole ? AppendWord(end, WordTable[UnitsBase]) : WriteGroups<false>(parts, end);
   if (parts.places > 0)
     end += WriteFractionPhrase(parts.zeroFraction ? nullptr : parts.fractionDigits, parts.places,
                                end);
+  return static_cast<std::size_t>(end - out);
+}
+
+std::size_t WriteWholeWords(const SentenceParts &parts, NumberStyle style, char16_t *out) {
+  const bool british = style.andRule == AndRule::British;
+  char16_t *end;
+  if (parts.zeroWhole) {
+    end = AppendWord(out, WordTable[UnitsBase]);
+  } else if (style.grouping == Grouping::Indian) {
+    end = british ? WriteIndianLevels<true>(parts, out) : WriteIndianLevels<false>(parts, out);
+  } else {
+    end = british ? WriteGroups<true>(parts, out) : WriteGroups<false>(parts, out);
+  }
   return static_cast<std::size_t>(end - out);
 }
 

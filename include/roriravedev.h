@@ -204,8 +204,9 @@
  * TranslateDecimalToChequeLines (ordinal 6, 8-bit text) and
  * TranslateDecimalToChequeLinesUnicode (ordinal 7, UTF-16) give the whole
  * legal-amount line that a cheque prints, from the amount's decimal text,
- * the places and a style: the currency's words, the case, "only", the fill
- * and the fit to the lines of the form's field. ExplainChequeLines
+ * the places and a style: the currency's words, the case, "only", the
+ * numbers as cheques are written in Britain and in India, the fill and the
+ * fit to the lines of the form's field. ExplainChequeLines
  * (ordinal 8) and ExplainChequeLinesUnicode (ordinal 9) take the same
  * arguments and tell why the call would be refused.
  * - amount: decimal text with the decimal exports' grammar and limits
@@ -259,6 +260,34 @@
  *     fill      one character             pads every line to its width
  *                                         after its last word; needs
  *                                         "width"
+ *     and       us, british               the "and" of a number's words:
+ *                                         none, the American cheque form;
+ *                                         or British: after "hundred" in
+ *                                         each group of three digits whose
+ *                                         rest is not 0 ("one hundred and
+ *                                         five"), and before the last
+ *                                         three digits of a number of 1000
+ *                                         or more when they are 1 to 99
+ *                                         ("one thousand and five", "one
+ *                                         million and five", but "one
+ *                                         thousand five hundred")
+ *     groups    international, indian     how a number's digits are
+ *                                         grouped: in threes, with the
+ *                                         scale words up to " zillion"; or
+ *                                         Indian: below 1000 as in threes,
+ *                                         then the last three digits, the
+ *                                         next two (" thousand"), the next
+ *                                         two (" lakh") and everything
+ *                                         above as a count of crores said
+ *                                         by the same rules, then " crore"
+ *                                         (100000 "one lakh", 10^7 "one
+ *                                         crore", 10^12 "one lakh crore",
+ *                                         10^14 "one crore crore"); every
+ *                                         one of the 39 digits is said
+ *   "and" and "groups" hold for every number that the line says: the
+ *   whole part, the fraction in words and each count of crores; the "and"
+ *   that joins the fraction stays as it is ("one hundred and five and xx
+ *   / 100").
  *   A form has 1 to 40 characters, no control character, no ";", "=" or
  *   "/", no space (U+0020) at either end, and in UTF-16 no lone surrogate.
  *   The fill is one character that is not a control character, a space,
@@ -350,6 +379,33 @@
  *       refused, style: "fraction=words" needs "minor"
  *     -5        2       (empty)
  *       refused, amount: a cheque carries no negative amount
+ *     105       0       and=british
+ *       one hundred and five
+ *     1005      0       and=british
+ *       one thousand and five
+ *     1000005   0       and=british
+ *       one million and five
+ *     1500      0       and=british
+ *       one thousand five hundred
+ *     1005.05   2       and=british;unit=pound/pounds;minor=penny/pence;
+ *                       fraction=words
+ *       one thousand and five pounds and five pence
+ *     100000    0       groups=indian
+ *       one lakh
+ *     1000000000000  0  groups=indian
+ *       one lakh crore
+ *     100000000000000 0 groups=indian
+ *       one crore crore
+ *     10000005  0       groups=indian;and=british
+ *       one crore and five
+ *     10500000.25 2     groups=indian;and=british;unit=rupee/rupees;
+ *                       minor=paisa/paise;fraction=words;only;case=first
+ *       One crore five lakh rupees and twenty-five paise only
+ *     10500000.25 2     groups=indian;prefix=Rupees;minor=paisa/paise;
+ *                       fraction=words;only;case=title
+ *       Rupees One Crore Five Lakh and Twenty-Five paise Only
+ *     5         2       groups=indian;and=brit
+ *       refused, style: "and" takes us or british
  */
 #ifndef RORIRAVEDEV_H
 #define RORIRAVEDEV_H
@@ -357,9 +413,9 @@
 /* This header's version, which is the library's: written here and nowhere
  * else (the build reads it from these three lines). */
 #define RORIRAVEDEV_VERSION_MAJOR 1
-#define RORIRAVEDEV_VERSION_MINOR 2
+#define RORIRAVEDEV_VERSION_MINOR 3
 #define RORIRAVEDEV_VERSION_PATCH 0
-/* The same as text, "1.2.0". */
+/* The same as text, "1.3.0". */
 #define RORIRAVEDEV_TEXT_OF_(number) #number
 #define RORIRAVEDEV_TEXT_OF(number) RORIRAVEDEV_TEXT_OF_(number)
 #define RORIRAVEDEV_VERSION_STRING                                              \
@@ -512,7 +568,7 @@ typedef roriravedev_block(RORIRAVEDEV_CALL *roriravedev_cheque_unicode_function)
 #define RORIRAVEDEV_ERROR_NO_FIT ERANGE
 #endif
 
-/* The loaded library's version ("1.2.0"), ASCII in static storage: never
+/* The loaded library's version ("1.3.0"), ASCII in static storage: never
  * free it. */
 RORIRAVEDEV_API const char *RORIRAVEDEV_CALL RoriravedevVersion(void);
 

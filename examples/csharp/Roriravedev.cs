@@ -4,7 +4,9 @@
 //     "width=30,40;fill=*;fraction=slash;unit=dollar/dollars;case=first")
 // the two lines of a cheque's field, { "One thousand two hundred******",
 // "thirty-four and 56/100 dollars**********" } (the style's keys are in
-// roriravedev.h, "The cheque line").
+// roriravedev.h, "The cheque line"; "and=british" and "groups=indian" write
+// the numbers as British and Indian cheques do: ChequeLines(10500000m, 0,
+// "groups=indian") is { "one crore five lakh" }).
 //
 // Spell the figures that you print. Which path each type takes:
 //   decimal, and every integer type (int, long, ulong and those that

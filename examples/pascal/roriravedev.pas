@@ -26,11 +26,13 @@
     'width=30,40;fill=*;fraction=slash;unit=dollar/dollars;case=first')
   gives the lines of the style's field, ['One thousand two hundred******',
   'thirty-four and 56/100 dollars**********'] (the style's keys are in
-  roriravedev.h, "The cheque line"), from a Currency or from the figures'
-  text as it is ('1234.56'); a refusal raises EChequeLinesRefused, an
-  EArgumentException whose Message is the library's explanation ('fit: the
-  words need more than the field''s 2 lines') and whose Fault is the
-  argument at fault. }
+  roriravedev.h, "The cheque line"; 'and=british' and 'groups=indian' write
+  the numbers as British and Indian cheques do: ChequeLines(1005, 0,
+  'and=british') gives ['one thousand and five']), from a Currency or from
+  the figures' text as it is ('1234.56'); a refusal raises
+  EChequeLinesRefused, an EArgumentException whose Message is the
+  library's explanation ('fit: the words need more than the field''s 2
+  lines') and whose Fault is the argument at fault. }
 unit Roriravedev;
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}

@@ -460,12 +460,14 @@ def _cheque_refused(amount, places, kind, explanation, error=None):
 
 
 # What each of cheque_lines()' keyword arguments takes, in the order of the
-# header's keys, which are their names.
+# header's keys, which are their names (but for "and", a word that Python
+# keeps for itself: the argument and_).
 STYLE_KEYWORDS = {
     "case": "a str", "unit": "a str or a (singular, plural) pair of str",
     "minor": "a str or a (singular, plural) pair of str", "prefix": "a str",
     "fraction": "a str", "zero": "a str", "only": "True or False",
-    "width": "a str, an int or a sequence of ints", "fill": "a str",
+    "width": "a str, an int or a sequence of ints", "fill": "a str", "and": "a str",
+    "groups": "a str",
 }
 
 
@@ -487,7 +489,8 @@ def _style_item(key, value):
             return f"{key}={','.join(str(int(n)) for n in value)}"
         if key in ("unit", "minor") and all(isinstance(form, str) for form in value):
             return f"{key}={'/'.join(value)}"
-    raise TypeError(f"roriravedev: {key} takes {STYLE_KEYWORDS[key]}, not {value!r}")
+    argument = "and_" if key == "and" else key
+    raise TypeError(f"roriravedev: {argument} takes {STYLE_KEYWORDS[key]}, not {value!r}")
 
 
 def _style_text(style, keywords):
@@ -506,7 +509,8 @@ def _style_text(style, keywords):
 
 
 def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None, prefix=None,
-                 fraction=None, zero=None, only=False, width=None, fill=None):
+                 fraction=None, zero=None, only=False, width=None, fill=None, and_=None,
+                 groups=None):
     """The legal-amount line of a cheque: the list of its lines (one for
     each of the field's widths, one without "width"), amount with places
     decimal places in the words, case and lines of the style, through
@@ -521,13 +525,16 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
     adds one item, after the style's, as written: a str after the key and
     "=" ("case=first"), a (singular, plural) pair of unit or minor joined
     by "/" ("unit=dollar/dollars"), an int or a sequence of ints of width
-    by "," ("width=30,40"); only=True the bare key "only". The library
-    reads them all, and refuses a key given twice.
+    by "," ("width=30,40"); only=True the bare key "only"; and_ gives the
+    key "and" ("and" itself is a word of Python's). The library reads them
+    all, and refuses a key given twice.
 
         cheque_lines("1234.56", unit=("dollar", "dollars"), fraction="slash",
                      case="first", width=(30, 40), fill="*")
         -> ['One thousand two hundred******',
             'thirty-four and 56/100 dollars**********']
+        cheque_lines("1005", 0, and_="british", groups="indian")
+        -> ['one thousand and five']
 
     Raises ChequeRefused (a ValueError) when the library refuses the
     call or would: its kind is "amount", "style" or "fit", its
@@ -549,7 +556,7 @@ def cheque_lines(amount, places=2, style="", *, case=None, unit=None, minor=None
     _an_amount(amount, "a Decimal, an int or a str")
     style = _style_text(style, {"case": case, "unit": unit, "minor": minor, "prefix": prefix,
                                 "fraction": fraction, "zero": zero, "only": only,
-                                "width": width, "fill": fill})
+                                "width": width, "fill": fill, "and": and_, "groups": groups})
     text, fault = _amount_text(amount, _within(places, MAX_DECIMAL_PLACES))
     if fault:
         raise _cheque_refused(amount, places, "amount", f"amount: {fault}")

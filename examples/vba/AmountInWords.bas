@@ -29,7 +29,8 @@ Attribute VB_Name = "Roriravedev"
 ' ChequeLines gives a cheque's whole legal-amount line, the lines of the
 ' form's field joined with vbCrLf, from the amount and a style, whose keys
 ' roriravedev.h gives ("The cheque line": the currency's words, the case,
-' the fraction, the field's lines and their fill). It takes the figures as
+' the fraction, British "and" and Indian groups, the field's lines and
+' their fill). It takes the figures as
 ' text, passed as they are (a cell of text, or =ChequeLines(TEXT(A1,"0.00"))),
 ' or a number, a Currency or a cell's value, whose figures it makes as
 ' AmountInWords does. Excel's own line break in a cell is LF alone: in a

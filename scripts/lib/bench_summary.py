@@ -4,12 +4,15 @@ is printed as such, and nothing fails.
 
   bench_summary.py BENCHMARK_JSON CALLGRIND_WIDE WIDE_CALLS CALLGRIND_NARROW NARROW_CALLS
                    CALLGRIND_DECIMAL DECIMAL_CALLS CALLGRIND_CHEQUE CHEQUE_CALLS
-                   CALLGRIND_CHEQUE_DECIMAL CHEQUE_DECIMAL_CALLS SUMMARY
+                   CALLGRIND_CHEQUE_DECIMAL CHEQUE_DECIMAL_CALLS
+                   CALLGRIND_CHEQUE_INDIAN CHEQUE_INDIAN_CALLS
+                   CALLGRIND_CHEQUE_INDIAN_DECIMAL CHEQUE_INDIAN_DECIMAL_CALLS SUMMARY
       the native run: Google Benchmark's JSON; callgrind's output for the
       wide export and the number of calls it saw; the same for the narrow
       export, for the decimal wide export, for the cheque-line wide export
       and for the decimal wide export over the cheque-line export's
-      amounts; and the summary file to write.
+      amounts, then for those two with the Indian style; and the summary
+      file to write.
   bench_summary.py --win32 PROGRAM_JSON SUMMARY
       the Windows run: what roriravedev_bench_win32 printed (ns per call of
       every round), and the summary file to write.
@@ -28,7 +31,9 @@ set against the wide double export over the same amounts (decimal / wide),
 with the goal that it costs no more; and the cheque-line wide export with
 a typical style (bench/cheque_amounts.h) against the decimal wide export
 over the amounts whose words fit that style's lines (cheque / decimal),
-with the goal that it costs at most half as much again."""
+with the goal that it costs at most half as much again; and the same with
+the typical style in Indian groups with British "and" (cheque_indian /
+decimal), with the same goal."""
 
 import json
 import os
@@ -48,12 +53,15 @@ GOALS = {
     "callgrind_decimal_over_wide": ("at most", 1.0),
     "cheque_over_decimal": ("at most", 1.5),
     "callgrind_cheque_over_decimal": ("at most", 1.5),
+    "cheque_indian_over_decimal": ("at most", 1.5),
+    "callgrind_cheque_indian_over_decimal": ("at most", 1.5),
 }
 WIN32_GOALS = {
     "wide_over_floor": ("at most", 1.5),
     "narrow_over_floor": ("at most", 1.6),
     "decimal_over_wide": ("at most", 1.0),
     "cheque_over_decimal": ("at most", 1.5),
+    "cheque_indian_over_decimal": ("at most", 1.5),
 }
 
 
@@ -109,11 +117,14 @@ def instructions(path):
 
 def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_calls,
            callgrind_decimal, decimal_calls, callgrind_cheque, cheque_calls,
-           callgrind_cheque_decimal, cheque_decimal_calls, summary_json):
+           callgrind_cheque_decimal, cheque_decimal_calls, callgrind_cheque_indian,
+           cheque_indian_calls, callgrind_cheque_indian_decimal, cheque_indian_decimal_calls,
+           summary_json):
     context, t = medians(benchmark_json)
-    wide, narrow, decimal, cheque, cheque_decimal, icu, floor = (
-        t[(n, 1)] for n in ("wide", "narrow", "decimal_wide", "cheque_wide", "cheque_decimal_wide",
-                            "icu", "floor"))
+    wide, narrow, decimal, cheque, cheque_decimal, cheque_indian, cheque_indian_decimal, icu, \
+        floor = (t[(n, 1)] for n in ("wide", "narrow", "decimal_wide", "cheque_wide",
+                                     "cheque_decimal_wide", "cheque_indian_wide",
+                                     "cheque_indian_decimal_wide", "icu", "floor"))
     threads = sorted(n for (name, n) in t if name == "wide")
     top = threads[-1]
 
@@ -125,14 +136,20 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     decimal_ir_per_call = instructions(callgrind_decimal) / int(decimal_calls)
     cheque_ir_per_call = instructions(callgrind_cheque) / int(cheque_calls)
     cheque_decimal_ir_per_call = instructions(callgrind_cheque_decimal) / int(cheque_decimal_calls)
+    indian_ir_per_call = instructions(callgrind_cheque_indian) / int(cheque_indian_calls)
+    indian_decimal_ir_per_call = (instructions(callgrind_cheque_indian_decimal) /
+                                  int(cheque_indian_decimal_calls))
     summary = {
         "ns_per_call": {"wide": wide, "narrow": narrow, "decimal_wide": decimal,
-                        "cheque_wide": cheque, "cheque_decimal_wide": cheque_decimal, "icu": icu,
+                        "cheque_wide": cheque, "cheque_decimal_wide": cheque_decimal,
+                        "cheque_indian_wide": cheque_indian,
+                        "cheque_indian_decimal_wide": cheque_indian_decimal, "icu": icu,
                         "floor": floor},
         "icu_over_ours": icu / wide,
         "ours_over_floor": wide / floor,
         "decimal_over_wide": decimal / wide,
         "cheque_over_decimal": cheque / cheque_decimal,
+        "cheque_indian_over_decimal": cheque_indian / cheque_indian_decimal,
         "threads": {
             str(n): {
                 "wide_ns_per_call": t[("wide", n)],
@@ -151,6 +168,9 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
         "callgrind_instructions_per_cheque_call": cheque_ir_per_call,
         "callgrind_instructions_per_cheque_decimal_call": cheque_decimal_ir_per_call,
         "callgrind_cheque_over_decimal": cheque_ir_per_call / cheque_decimal_ir_per_call,
+        "callgrind_instructions_per_cheque_indian_call": indian_ir_per_call,
+        "callgrind_instructions_per_cheque_indian_decimal_call": indian_decimal_ir_per_call,
+        "callgrind_cheque_indian_over_decimal": indian_ir_per_call / indian_decimal_ir_per_call,
     }
     summary.update(goal_fields(GOALS, summary))
     summary["machine"] = {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")}
@@ -168,12 +188,16 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
     print(f"  decimal wide export, the same      {decimal:9.1f}")
     print(f"  cheque-line wide export, the same  {cheque:9.1f}   (the amounts that fit its lines)")
     print(f"  decimal wide export, those amounts {cheque_decimal:9.1f}")
+    print(f"  the same two, Indian style         {cheque_indian:9.1f} {cheque_indian_decimal:9.1f}"
+          f"   (the amounts that fit its lines)")
     print(f"  ICU en-US spellout, whole part     {icu:9.1f}")
     print(f"  floor: calloc, copy, free          {floor:9.1f}")
     print(f"ICU / ours   {icu / wide:6.2f}   {goal('icu_over_ours')}")
     print(f"ours / floor {wide / floor:6.2f}   {goal('ours_over_floor')}")
     print(f"decimal / wide {decimal / wide:4.2f}   {goal('decimal_over_wide')}")
     print(f"cheque / decimal {cheque / cheque_decimal:4.2f} {goal('cheque_over_decimal')}")
+    print(f"cheque, Indian style / decimal {cheque_indian / cheque_indian_decimal:4.2f} "
+          f"{goal('cheque_indian_over_decimal')}")
     print("threads   wide ns/call  scaling   floor ns/call  scaling")
     for n in threads:
         print(f"  {n:2d}      {t[('wide', n)]:9.1f}   {scaling('wide', n):6.2f}"
@@ -192,6 +216,10 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
           f"export, {summary['callgrind_cheque_over_decimal']:.2f} of the decimal wide one's over "
           f"the same amounts ({cheque_decimal_ir_per_call:.0f}) "
           f"{goal('callgrind_cheque_over_decimal')}")
+    print(f"callgrind: {indian_ir_per_call:.0f} instructions per call of the cheque-line wide "
+          f"export with the Indian style, {summary['callgrind_cheque_indian_over_decimal']:.2f} of "
+          f"the decimal wide one's over the same amounts ({indian_decimal_ir_per_call:.0f}) "
+          f"{goal('callgrind_cheque_indian_over_decimal')}")
     print(f"written: {benchmark_json}, {summary_json}")
 
 
@@ -207,11 +235,15 @@ def win32(program_json, summary_json):
         "narrow_over_floor": best["narrow"] / best["narrow_floor"],
         "decimal_over_wide": best["decimal_wide"] / best["wide"],
         "cheque_over_decimal": best["cheque_wide"] / best["cheque_decimal_wide"],
+        "cheque_indian_over_decimal": (best["cheque_indian_wide"] /
+                                       best["cheque_indian_decimal_wide"]),
         "amounts": run["amounts"],
         "cheque_amounts": run["cheque_amounts"],
+        "cheque_indian_amounts": run["cheque_indian_amounts"],
         "rounds": run["rounds"],
         "calls_per_round": run["amounts"] * run["passes"],
         "cheque_calls_per_round": run["cheque_amounts"] * run["passes"],
+        "cheque_indian_calls_per_round": run["cheque_indian_amounts"] * run["passes"],
     }
     summary.update(goal_fields(WIN32_GOALS, summary))
     summary["machine"] = {"host_name": platform.node(), "num_cpus": os.cpu_count(),
@@ -229,22 +261,28 @@ def win32(program_json, summary_json):
                         ("narrow_floor", "floor: GlobalAlloc 2n + 1, copy, free"),
                         ("decimal_wide", "decimal wide export, the same"),
                         ("cheque_wide", "cheque-line wide export, the same *"),
-                        ("cheque_decimal_wide", "decimal wide export, the same *")):
+                        ("cheque_decimal_wide", "decimal wide export, the same *"),
+                        ("cheque_indian_wide", "cheque-line, Indian style, the same **"),
+                        ("cheque_indian_decimal_wide", "decimal wide export, the same **")):
         print(f"  {label:40s} {best[name]:8.1f}   ({median[name]:.1f})")
     for name, label in (("wide_over_floor", "ours / floor, wide  "),
                         ("narrow_over_floor", "ours / floor, narrow"),
                         ("decimal_over_wide", "decimal / wide      "),
-                        ("cheque_over_decimal", "cheque / decimal *  ")):
+                        ("cheque_over_decimal", "cheque / decimal *  "),
+                        ("cheque_indian_over_decimal", "cheque / decimal ** ")):
         print(f"{label} {summary[name]:6.2f}   {beside(WIN32_GOALS, name, summary[name])}")
     print(f"* over the {run['cheque_amounts']} amounts whose words fit the typical cheque style's "
           f"lines, {summary['cheque_calls_per_round']} calls a round")
+    print(f"** over the {run['cheque_indian_amounts']} amounts whose words fit the Indian style's "
+          f"lines (Indian groups, British \"and\"), {summary['cheque_indian_calls_per_round']} "
+          f"calls a round")
     print(f"written: {program_json}, {summary_json}")
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--win32":
         win32(*sys.argv[2:])
-    elif len(sys.argv) == 13:
+    elif len(sys.argv) == 17:
         native(*sys.argv[1:])
     else:
         raise SystemExit(__doc__)

@@ -1,10 +1,12 @@
 // The whole part cut into the groups of the double loop: exact below 2^53,
 // that loop's own digits above, an infinity as one group 0, and nothing
-// past the thirteenth group.
+// past the thirteenth group; and groups of three cut again into Indian
+// levels of seven digits.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "cut_into_groups.h"
@@ -53,6 +55,49 @@ TEST(CutIntoGroups, LeastSignificantFirst) {
 
 TEST(CutIntoGroups, TheLargestDoubleFillsEveryGroup) {
   EXPECT_EQ(Groups(std::numeric_limits<double>::max()).size(), MaxGroups);
+}
+
+// The levels of the groups of a number's digits, as (hundreds, thousands,
+// lakhs) from the least significant, after checking that no slot past them
+// was written.
+std::vector<std::vector<std::uint32_t>> Levels(const std::string &digits) {
+  std::uint32_t groups[MaxGroups];
+  const auto count = static_cast<std::uint32_t>((digits.size() + 2) / 3);
+  for (std::uint32_t g = 0; g < count; ++g) {
+    const std::size_t end = digits.size() - 3 * g, start = end >= 3 ? end - 3 : 0;
+    groups[g] = static_cast<std::uint32_t>(std::stoul(digits.substr(start, end - start)));
+  }
+  IndianLevel levels[MaxIndianLevels + 1];
+  for (IndianLevel &level : levels) level = IndianLevel{Unwritten, Unwritten, Unwritten};
+  const std::uint32_t levelCount = CutIntoIndianLevels(groups, count, levels);
+  EXPECT_LE(levelCount, MaxIndianLevels) << digits;
+  std::vector<std::vector<std::uint32_t>> cut;
+  for (std::uint32_t k = 0; k < levelCount && k < MaxIndianLevels; ++k)
+    cut.push_back({levels[k].hundreds, levels[k].thousands, levels[k].lakhs});
+  for (std::uint32_t k = levelCount; k <= MaxIndianLevels; ++k)
+    EXPECT_EQ(levels[k].hundreds, Unwritten) << digits << ": level " << k << " past " << levelCount;
+  return cut;
+}
+
+TEST(CutIntoIndianLevels, SevenDigitsALevelLeastSignificantFirst) {
+  const struct {
+    std::string digits;
+    std::vector<std::vector<std::uint32_t>> levels;
+  } cases[] = {
+      {"5", {{5, 0, 0}}},
+      {"1005", {{5, 1, 0}}},
+      {"100000", {{0, 0, 1}}},
+      {"12345678", {{678, 45, 23}, {1, 0, 0}}},
+      {"99999999999", {{999, 99, 99}, {999, 9, 0}}},
+      // Five groups of three hold 15 digits: three levels, the top one 0.
+      {"1000000000000", {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}}},
+      {"100000000000000", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}},
+      // 39 digits fill six levels, the top one with four.
+      {"123456789012345678901234567890123456789",
+       {{789, 56, 34}, {12, 89, 67}, {345, 12, 90}, {678, 45, 23}, {901, 78, 56}, {234, 1, 0}}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Levels(c.digits), c.levels) << c.digits;
+  EXPECT_EQ(MaxIndianLevels, 6u);
 }
 
 }  // namespace

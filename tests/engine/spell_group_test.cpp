@@ -53,5 +53,28 @@ TEST(SpellGroup, EveryGroupAsThePlainSpellerSpellsIt) {
   EXPECT_EQ(LongestGroupUnits, longest);
 }
 
+std::string SpelledBritish(std::uint32_t n) {
+  SCOPED_TRACE(testing::Message() << "British group " << n);
+  return test::WrittenText([n](char16_t *storage) { return SpellBritishGroup(n, storage); },
+                           LongestBritishGroupUnits, WordUnits);
+}
+
+// With British "and", every group is the plain speller's with " and " in
+// place of the space after "hundred", where a non-zero rest follows it.
+TEST(SpellBritishGroup, EveryGroupWithAndAfterItsHundred) {
+  std::size_t longest = 0;
+  for (std::uint32_t n = 0; n < 1000; ++n) {
+    std::string expected = test::PlainGroupWords(n);
+    if (n >= 100 && n % 100 != 0) expected.replace(expected.find("hundred ") + 7, 1, " and ");
+    const std::string spelled = SpelledBritish(n);
+    ASSERT_EQ(spelled, expected) << n;
+    longest = std::max(longest, spelled.size());
+  }
+  EXPECT_EQ(SpelledBritish(105), "one hundred and five");
+  EXPECT_EQ(SpelledBritish(500), "five hundred");
+  EXPECT_EQ(SpelledBritish(42), "forty-two");
+  EXPECT_EQ(LongestBritishGroupUnits, longest);
+}
+
 }  // namespace
 }  // namespace roriravedev

@@ -127,6 +127,9 @@ const PageCase AtTheEndOfAPage[] = {
     {"unit=\x01", ChequeOutcome::Style},
     {"width=3;fill=**", ChequeOutcome::Style},
     {"only=", ChequeOutcome::Style},
+    {"and=britishx", ChequeOutcome::Style},
+    {"groups=indx", ChequeOutcome::Style},
+    {std::string("groups=indian;and=british\0", 26), ChequeOutcome::Lines},
     {std::string("unit=dollar/dollars;only\0", 25), ChequeOutcome::Lines},
     {std::string("width=5,9;fill=*\0", 17), ChequeOutcome::Lines},
 };

@@ -18,8 +18,9 @@ namespace {
 
 using Units = std::u16string;
 
-// What a style of pieces is made of: the keys and their values, forms, the
-// widths' numbers, the separators, and what a style must refuse.
+// What a style of pieces is made of: the keys and their values ("and" and
+// "groups" among them), forms, the widths' numbers, the separators, and
+// what a style must refuse.
 const char16_t *const Pieces[] = {
     u"case=", u"unit=", u"minor=", u"prefix=", u"fraction=", u"zero=", u"only", u"width=",
     u"fill=", u";", u"=", u"/", u",", u" ", u"-", u"*", u"#", u"lower", u"upper", u"first",
@@ -28,7 +29,8 @@ const char16_t *const Pieces[] = {
     u"\U0001D507", u"0", u"1", u"5", u"9", u"12", u"30", u"40", u"100", u"1000", u"1001",
     u"abcdefghijklmnopq", u"colour", u"Case", u"\x01", u"\x7F", u"\x85", u"\xA0", u"\xD800",
     u"\"", u"\\", u"unit=dollar/dollars;", u"width=30,40;fill=*;",
-    u"minor=cent/cents;fraction=words;"};
+    u"minor=cent/cents;fraction=words;", u"and=", u"groups=", u"us", u"british",
+    u"international", u"indian", u"lakh", u"groups=indian;and=british;"};
 
 // The text of an argument, or none for a null one.
 using Argument = std::optional<Units>;

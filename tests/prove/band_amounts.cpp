@@ -138,7 +138,56 @@ DigitAmount LongDrawnAmount(const Band &band, std::uint64_t item) {
   return DigitAmount{std::move(whole), DrawnDigits(draws, decimals), places};
 }
 
+// Whole parts of cheque groups bands span 1 to 39 digits.
+constexpr std::uint32_t MostDigits = 3 * MostGroups;
+
+std::size_t DigitCount(std::uint64_t n) { return std::to_string(n).size(); }
+
+// A cheque groups band: the position takes its values in turn, the count
+// of places goes round 0 to band.places, and the whole part's length is
+// drawn among those that hold the value at its place: the value's own
+// digits as the top ones, or any length past the position (the top digit
+// drawn from 1); none for a 0 that the 39 digits leave no room above,
+// which is a whole part that stops below the position. The other digits
+// and the fraction's places digits are drawn.
+DigitAmount ChequeGroupAmount(const Band &band, std::uint64_t item) {
+  Draws draws{Draw(band.seed, item)};
+  const std::uint64_t value = PositionValue(band, item);
+  const auto places = static_cast<std::uint32_t>(PositionTime(band, item) % (band.places + 1));
+  const std::uint32_t above = std::min(band.digitAt + band.width, MostDigits);
+  const std::size_t own = value != 0 ? 1 : 0, past = MostDigits - above;
+  std::size_t length = band.digitAt;
+  if (own + past > 0) {
+    const std::size_t choice = draws.Below(own + past);
+    length = choice < own ? band.digitAt + DigitCount(value) : above + 1 + (choice - own);
+  }
+  std::string whole(length, '0');
+  for (std::size_t i = 0; i < length; ++i) {
+    char &digit = whole[length - 1 - i];  // i digits from the units
+    if (i >= band.digitAt && i < above) {
+      std::uint64_t rest = value;
+      for (std::size_t d = band.digitAt; d < i; ++d) rest /= 10;
+      digit = static_cast<char>('0' + rest % 10);
+    } else {
+      digit = static_cast<char>(i + 1 == length ? '1' + draws.Below(9) : '0' + draws.Below(10));
+    }
+  }
+  return DigitAmount{std::move(whole), DrawnDigits(draws, places), places};
+}
+
 }  // namespace
+
+std::uint64_t PositionValues(std::uint32_t digitAt, std::uint32_t width) {
+  return PowerOfTen(std::min(width, MostDigits - digitAt));
+}
+
+std::uint64_t PositionValue(const Band &band, std::uint64_t item) {
+  return item % PositionValues(band.digitAt, band.width);
+}
+
+std::uint64_t PositionTime(const Band &band, std::uint64_t item) {
+  return item / PositionValues(band.digitAt, band.width);
+}
 
 std::uint64_t PowerOfTen(std::uint32_t n) {
   std::uint64_t power = 1;
@@ -172,6 +221,7 @@ DigitAmount LongAmount(const Band &band, std::uint64_t item) {
   switch (band.kind) {
     case BandKind::LongGroups: return LongGroupAmount(band, item);
     case BandKind::LongSingleGroups: return LongSingleGroupAmount(band, item);
+    case BandKind::ChequeGroups: return ChequeGroupAmount(band, item);
     default: return LongDrawnAmount(band, item);
   }
 }

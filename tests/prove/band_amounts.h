@@ -45,8 +45,17 @@ std::uint64_t DecimalK(const Band &band, std::uint64_t item);
 // For a fractions, groups or single groups band.
 ExactAmount BandAmount(const Band &band, std::uint64_t item);
 
-// For a long groups, long single groups or long drawn band.
+// For a long groups, long single groups, long drawn or cheque groups band.
 DigitAmount LongAmount(const Band &band, std::uint64_t item);
+
+// How many values the position of a cheque groups band takes: 10^width,
+// or fewer for a position that the 39 digits cut short.
+std::uint64_t PositionValues(std::uint32_t digitAt, std::uint32_t width);
+
+// The value at the position of a cheque groups band's amount `item`, and
+// which time that value comes round (0 for its first amount).
+std::uint64_t PositionValue(const Band &band, std::uint64_t item);
+std::uint64_t PositionTime(const Band &band, std::uint64_t item);
 
 // How many values the group at `group` takes below `limit`: 1000, or fewer
 // for the top group.

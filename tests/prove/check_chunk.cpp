@@ -397,7 +397,8 @@ struct Checker {
     Amount(item, true, {value, nullptr}, places, positive.Of(), negated.Of());
   }
 
-  // A whole part of 16 to 39 digits, through the decimal exports alone,
+  // A whole part given by its digits (16 to 39 of them, or 1 to 39 in a
+  // cheque groups band), through the decimal exports alone,
   // expected from the plain speller of digit strings.
   void Long(std::uint64_t item, bool onStride, const DigitAmount &amount, AmountText &text) {
     StartDigitText(text, amount.whole, amount.fraction);
@@ -533,6 +534,7 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
     case BandKind::LongGroups:
     case BandKind::LongSingleGroups:
     case BandKind::LongDrawn:
+    case BandKind::ChequeGroups:
       for (std::uint64_t item = chunk.from; item < chunk.to; ++item)
         checker.Long(item, item % Stride == 0, LongAmount(band, item), text);
       break;

@@ -108,6 +108,15 @@ FAULTS = [
     ("cheque-short-fill", ["cents, k from 0 to ", "places 0, k from 0 to "]),
     # on several lines, a line break after the "/" of the fraction in figures.
     ("cheque-split-fraction", ["cents, k from 0 to ", "fraction digits with 10 places:"]),
+    # In the cheque-line exports' numbers: a lakh of 17 spelled 16, in the
+    # lakh position of each level of Indian groups that holds one;
+    ("cheque-lakh", [f"the {name} position of whole parts of 1 to 39 digits in Indian groups:"
+                     for name in ("lakh", "lakh crore", "lakh crore crore",
+                                  "lakh crore crore crore", "lakh crore crore crore crore")]),
+    # a last group of 5 without the British "and" before it, in the last
+    # group of groups of three and of Indian groups.
+    ("cheque-last-and", ['the units group of whole parts of 1 to 39 digits with British "and":',
+                         "the units position of whole parts of 1 to 39 digits in Indian groups:"]),
 ]
 
 # At once, each on two workers.

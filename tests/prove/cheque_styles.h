@@ -4,8 +4,11 @@
 // stride number, prove_plan.h) that the decimal exports take goes through
 // the cheque-line export and the explanation export of one width, with one
 // style: the styles in turn, then the widths, so that every style meets
-// both widths; when the amount is checked negated too, so is its negation,
-// which every cheque refuses.
+// both widths; every amount of a cheque groups band goes through them in
+// the styles of its groups (British "and" in groups of three, or Indian
+// groups), each value of its position meeting each of those styles in
+// turn as it comes round. When the amount is checked negated too, so is
+// its negation, which every cheque refuses.
 #ifndef RORIRAVEDEV_PROVE_CHEQUE_STYLES_H
 #define RORIRAVEDEV_PROVE_CHEQUE_STYLES_H
 
@@ -25,6 +28,11 @@ namespace roriravedev::prove {
 extern const char *const ChequeStyles[];
 extern const std::size_t ChequeStyleCount;
 const std::u16string &ChequeStyleUnits(std::size_t style);
+
+// The styles of a cheque groups band of Indian groups or of groups of
+// three: how many, and the index in ChequeStyles of the n-th of them.
+std::size_t GroupsStyleCount(bool indian);
+std::size_t GroupsStyle(bool indian, std::size_t n);
 
 struct ChequeChoice {
   std::size_t style;

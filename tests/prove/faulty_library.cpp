@@ -18,8 +18,9 @@
 // amount checked just before it, and every later call is right.
 // Otherwise it is one of Faults below: one word or digit of the real
 // sentence replaced, in one place, through the double exports, the decimal
-// ones or all four; or one rule of the style broken in the lines of the
-// cheque-line exports (their explanations stay the real ones).
+// ones or all four; or one rule of the style broken, or one word replaced,
+// in the lines of the cheque-line exports (their explanations stay the
+// real ones).
 #ifdef _WIN32
 #include <windows.h>
 
@@ -90,12 +91,15 @@ enum class LinesFault {
   Singular,       // with unit=SINGULAR/PLURAL, the first PLURAL as SINGULAR
   ShortFill,      // with a fill, the first line that ends in it one short
   SplitFraction,  // on several lines, a line break after the "/" of the fraction in figures
+  MissingAnd,     // with and=british, " and five" after a scale word without its "and"
 };
 
 // In the exports of `reader`, with `places` (or any), the first `from` in
-// the sentence (or, with `everywhere`, each) becomes `to`, which is no
-// longer; with `fewerDecimals`, only for a decimal text of fewer decimals
-// than places. A fault of the cheque-line exports has its `lines` instead.
+// the sentence (or the lines, for the cheque-line exports; or, with
+// `everywhere`, each) becomes `to`, which is no longer; with
+// `fewerDecimals`, only for a decimal text of fewer decimals than places.
+// A fault of the cheque-line exports without `from` has its `lines`
+// instead.
 struct Fault {
   const char *name;
   UINT places;
@@ -144,6 +148,11 @@ constexpr Fault Faults[] = {
      LinesFault::ShortFill},
     {"cheque-split-fraction", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false,
      LinesFault::SplitFraction},
+    // And of their numbers in other styles: a lakh of 17 spelled 16, and a
+    // last group of 5 without its British "and" before it.
+    {"cheque-lakh", EveryPlaces, "seventeen lakh", "sixteen lakh", false, Reader::Cheque},
+    {"cheque-last-and", EveryPlaces, nullptr, nullptr, false, Reader::Cheque, false,
+     LinesFault::MissingAnd},
 };
 
 // The text of a block is replaced in place, so no `to` may be longer.
@@ -262,6 +271,17 @@ std::basic_string<Unit> Ascii(const char *text) {
   return std::basic_string<Unit>(text, text + std::strlen(text));
 }
 
+// Whether the word is one of the scale words of groups of three or of
+// Indian groups.
+template <typename Unit>
+bool IsScaleWord(const std::basic_string<Unit> &word) {
+  for (const char *scale : {"thousand", "million", "billion", "trillion", "quadrillion",
+                            "quintillion", "sextillion", "septillion", "octillion", "nonillion",
+                            "decillion", "zillion", "lakh", "crore"})
+    if (word == Ascii<Unit>(scale)) return true;
+  return false;
+}
+
 // The lines with the fault's rule broken, or as they are where the style
 // does not call for the rule.
 template <typename Unit>
@@ -304,6 +324,27 @@ std::basic_string<Unit> BrokenLines(std::basic_string<Unit> lines, LinesFault fa
       }
       break;
     }
+    case LinesFault::MissingAnd: {
+      if (StyleValue(style, "and") != Ascii<Unit>("british")) break;
+      // Found in the lines' letters as lower case, whatever the style's
+      // case: the first " and five" whose word before is a scale word (the
+      // "and" after "hundred" is inside a group; after a unit's form it
+      // joins the fraction).
+      Text lower = lines;
+      for (Unit &unit : lower)
+        if (unit >= 'A' && unit <= 'Z') unit = static_cast<Unit>(unit - 'A' + 'a');
+      const Text andFive = Ascii<Unit>(" and five");
+      for (std::size_t at = lower.find(andFive); at != Text::npos; at = lower.find(andFive, at + 1)) {
+        const std::size_t word = lower.find_last_of(Ascii<Unit>(" \n"), at - 1);
+        const Text before = lower.substr(word == Text::npos ? 0 : word + 1,
+                                         at - (word == Text::npos ? 0 : word + 1));
+        if (IsScaleWord(before)) {
+          lines.erase(at + 1, 4);
+          break;
+        }
+      }
+      break;
+    }
     case LinesFault::SplitFraction: {
       const std::size_t over = lines.find(Ascii<Unit>(" / "));
       if (lines.find(breaks) != Text::npos && over != Text::npos)
@@ -338,13 +379,14 @@ HGLOBAL SpoilLines(HGLOBAL block, LinesFault fault, const Unit *style) {
 // `explanation`, an explanation export's, which only the unknown fault
 // spoils.
 template <typename Unit>
-HGLOBAL ChequeBlock(HGLOBAL block, const Unit *style, bool explanation) {
+HGLOBAL ChequeBlock(HGLOBAL block, UINT places, const Unit *style, bool explanation) {
   const Fault *fault = ChosenFault();
   if (fault == &Unknown) {
     if (block != nullptr) GlobalFree(block);
     return nullptr;
   }
   if (fault == nullptr || explanation || fault->reader != Reader::Cheque) return block;
+  if (fault->from != nullptr) return Apply<Unit>(block, *fault, Reader::Cheque, places);
   return SpoilLines(block, fault->lines, style);
 }
 
@@ -410,28 +452,28 @@ FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLinesUnicode(
     const roriravedev_utf16 *amount, UINT places, const roriravedev_utf16 *style) {
   static const auto real =
       Real<roriravedev_cheque_unicode_function>("TranslateDecimalToChequeLinesUnicode");
-  return ChequeBlock(real(amount, places, style), reinterpret_cast<const char16_t *>(style),
-                     false);
+  return ChequeBlock(real(amount, places, style), places,
+                     reinterpret_cast<const char16_t *>(style), false);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI TranslateDecimalToChequeLines(const char *amount, UINT places,
                                                            const char *style) {
   static const auto real = Real<roriravedev_cheque_function>("TranslateDecimalToChequeLines");
-  return ChequeBlock(real(amount, places, style), style, false);
+  return ChequeBlock(real(amount, places, style), places, style, false);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLinesUnicode(const roriravedev_utf16 *amount,
                                                        UINT places,
                                                        const roriravedev_utf16 *style) {
   static const auto real = Real<roriravedev_cheque_unicode_function>("ExplainChequeLinesUnicode");
-  return ChequeBlock(real(amount, places, style), reinterpret_cast<const char16_t *>(style),
-                     true);
+  return ChequeBlock(real(amount, places, style), places,
+                     reinterpret_cast<const char16_t *>(style), true);
 }
 
 FAULTY_EXPORT HGLOBAL WINAPI ExplainChequeLines(const char *amount, UINT places,
                                                 const char *style) {
   static const auto real = Real<roriravedev_cheque_function>("ExplainChequeLines");
-  return ChequeBlock(real(amount, places, style), style, true);
+  return ChequeBlock(real(amount, places, style), places, style, true);
 }
 
 // The real library's version, so that a host finds every function it looks

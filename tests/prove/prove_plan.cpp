@@ -43,6 +43,7 @@ std::uint64_t ChunkSize(const Band &band) {
     case BandKind::LongGroups:
     case BandKind::LongSingleGroups:
     case BandKind::LongDrawn: return 1u << 13;
+    case BandKind::ChequeGroups: return 1u << 11;
     default: return 1u << 16;
   }
 }
@@ -245,6 +246,52 @@ void AddLongWholeParts(Plan &plan, std::uint64_t times, std::uint64_t draws,
   AddBand(plan, std::move(drawn));
 }
 
+// The name of the position of Indian groups at `part` (the hundreds group,
+// the thousands, the lakhs) of level `level`, by what it counts: "units",
+// "thousand", "lakh", "crore", "thousand crore", ..., "crore crore".
+std::string IndianPositionName(std::uint32_t level, std::uint32_t part) {
+  std::string name = part == 0 ? (level == 0 ? "units" : "") : part == 1 ? "thousand" : "lakh";
+  for (std::uint32_t k = 0; k < level; ++k) name += name.empty() ? "crore" : " crore";
+  return name;
+}
+
+void AddChequeGroupBand(Plan &plan, std::string position, bool indian, std::uint32_t digitAt,
+                        std::uint32_t width, std::uint64_t times, std::uint64_t seed) {
+  const std::uint64_t values = PositionValues(digitAt, width);
+  Band band{"the " + position + " of whole parts of 1 to 39 digits " +
+                (indian ? "in Indian groups" : "with British \"and\"") + ": each of its " +
+                Text(values) + " values " + Text(times) +
+                " times, the other digits and the fraction drawn, places 0 to 10, through the "
+                "cheque-line exports",
+            BandKind::ChequeGroups};
+  band.places = LibraryMaxPlaces;
+  band.indian = indian;
+  band.digitAt = digitAt;
+  band.width = width;
+  band.count = values * times;
+  band.seed = BandSeed(plan, seed);
+  AddBand(plan, std::move(band));
+}
+
+// Whole parts of 1 to 39 digits through the cheque-line exports: each value
+// of each group of three `times` times, in the styles with British "and";
+// and each value of each position of Indian groups (the hundreds group,
+// the thousands and the lakhs of each level of seven digits) `times`
+// times, in the styles of Indian groups.
+void AddChequeGroups(Plan &plan, std::uint64_t times, std::uint64_t seed) {
+  if (times == 0) return;
+  for (std::uint32_t group = 0; group <= LastGroup; ++group)
+    AddChequeGroupBand(plan, GroupName(group) + " group", false, 3 * group, 3, times, seed);
+  constexpr std::uint32_t LevelDigits = 7, PartAt[] = {0, 3, 5}, PartWidth[] = {3, 2, 2};
+  for (std::uint32_t level = 0; LevelDigits * level < 3 * (LastGroup + 1); ++level)
+    for (std::uint32_t part = 0; part < 3; ++part) {
+      const std::uint32_t at = LevelDigits * level + PartAt[part];
+      if (at < 3 * (LastGroup + 1))
+        AddChequeGroupBand(plan, IndianPositionName(level, part) + " position", true, at,
+                           PartWidth[part], times, seed);
+    }
+}
+
 // The `side` doubles below and above `center`, with it.
 void AddDoublesAround(Plan &plan, const std::string &name, double center, std::uint64_t side,
                       std::uint32_t places) {
@@ -303,6 +350,7 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
   AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, 100'000 / cut, seed);
   AddMorePlaces(plan, 10'000'000 / cut, 10'000'000 / cut, seed);
   AddLongWholeParts(plan, 10'000 / cut, 10'000'000 / cut, seed);
+  AddChequeGroups(plan, 100 / cut, seed);
   return plan;
 }
 
@@ -319,6 +367,7 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
   AddDigitsInEveryPlace(plan, 100'000 / cut, 100 / cut, seed);
   AddMorePlaces(plan, 10'000 / cut, 10'000 / cut, seed);
   AddLongWholeParts(plan, 100 / cut, 10'000 / cut, seed);
+  AddChequeGroups(plan, 10 / cut, seed);
   return plan;
 }
 

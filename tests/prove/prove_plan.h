@@ -22,7 +22,13 @@
 //   drawn, with a drawn fraction;
 // - the long single groups band: every whole part with one non-zero group
 //   from the group at `group` up;
-// - the long drawn band: whole parts and fractions drawn.
+// - the long drawn band: whole parts and fractions drawn;
+// - a cheque groups band: whole parts of 1 to 39 digits whose position of
+//   the cheque style's groups (`digitAt`, `width`: a group of three, or
+//   an Indian level's hundreds group, thousands or lakhs) takes each of its
+//   values in turn, the other digits and a fraction drawn, every amount
+//   through the cheque-line exports too, in the styles of those groups
+//   (groups of three with British "and", or Indian groups).
 // Expected from the transcription of the double arithmetic, through the
 // double exports alone:
 // - a doubles band: consecutive doubles from the one whose bits are `first`
@@ -31,11 +37,11 @@
 // Every 7th amount of a band (by k, or by its place in the band) is checked
 // negated too, and through the narrow exports with both signs.
 //
-// Every `chequeStride`-th amount that the decimal exports take goes through
-// the cheque-line exports too, with one of a fixed set of styles (see
-// cheque_styles.h), held to a plain maker of the lines
-// (tests/support/plain_cheque_lines.h): the lines, or the refusal and its
-// explanation.
+// Every `chequeStride`-th amount that the decimal exports take, and every
+// amount of a cheque groups band, goes through the cheque-line exports
+// too, with one of a fixed set of styles (see cheque_styles.h), held to a
+// plain maker of the lines (tests/support/plain_cheque_lines.h): the lines,
+// or the refusal and its explanation.
 #ifndef RORIRAVEDEV_PROVE_PROVE_PLAN_H
 #define RORIRAVEDEV_PROVE_PROVE_PLAN_H
 
@@ -56,6 +62,7 @@ enum class BandKind {
   LongGroups,
   LongSingleGroups,
   LongDrawn,
+  ChequeGroups,
 };
 
 // Whether the band's amounts go through the double exports, and through
@@ -74,6 +81,9 @@ struct Band {
   std::uint64_t limit = 0;     // what is drawn, or the amounts, stay below it
   std::uint64_t stride = 1;    // fractions band
   std::uint64_t seed = 0;      // for what is drawn
+  bool indian = false;         // cheque groups band: Indian groups, else groups of three
+  std::uint32_t digitAt = 0;   // cheque groups band: the position's lowest digit, 0 the units
+  std::uint32_t width = 0;     // cheque groups band: its digits (1 to 3)
 };
 
 struct Chunk {
@@ -121,6 +131,10 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
 //   drawn, the count of places going round 0 to 10; every one with a
 //   single non-zero group from the quadrillions up, with every count of
 //   places; and 10^7 amounts drawn;
+// - whole parts of 1 to 39 digits through the cheque-line exports: each
+//   value of each group of three 100 times, in styles with British "and",
+//   and each value of each position of Indian groups 100 times, in styles
+//   of Indian groups;
 // - for each p from 0 to 9 and each count of places above it, every k
 //   below 10^7 and 10^7 k drawn, k / 10^p with those places, as far as k
 //   times 10^(places - p) stays below 2^51;
@@ -137,8 +151,10 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 // group, every k below 10^4 and 10^4 k drawn of each count of decimals
 // with more places, the edges with 10^4 doubles; of the whole parts of 16
 // to 39 digits, each group value 100 times, every one with a single
-// non-zero group and 10^4 drawn; every range but the single groups divided
-// by `cut`; one amount in QuickChequeStride through the cheque-line exports.
+// non-zero group and 10^4 drawn; through the cheque-line exports, each
+// value of each group of three and of each Indian position 10 times; every
+// range but the single groups divided by `cut`; one amount in
+// QuickChequeStride through the cheque-line exports.
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed);
 
 // Every k from `from` to `to` - 1 with `places`, one in QuickChequeStride

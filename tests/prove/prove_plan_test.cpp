@@ -6,9 +6,11 @@
 // the zillions with every count of places, every one with a single
 // non-zero group, and every length and count of decimals drawn; each stays
 // inside the range where its expected sentence holds; the text that the
-// decimal exports are given is the amount's own; and the styles that the
+// decimal exports are given is the amount's own; the styles that the
 // cheque-line exports are given use every key with each of its values, and
-// meet both widths, lines and each refusal over the quick slice.
+// meet both widths, lines and each refusal over the quick slice; and
+// through them every value of every position of Indian groups and of every
+// group of three, and British "and" in every place where it can stand.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -289,7 +291,8 @@ TEST(ChequeStyles, UseEveryKeyWithEachOfItsValues) {
        {"case=lower", "case=upper", "case=first", "case=title", "unit one form", "unit two forms",
         "minor one form", "minor two forms", "prefix", "fraction=spaced", "fraction=slash",
         "fraction=words", "zero=xx", "zero=00", "zero=no", "zero=omit", "only", "one line",
-        "several lines", "fill"})
+        "several lines", "fill", "and=us", "and=british", "groups=international",
+        "groups=indian"})
     EXPECT_TRUE(seen.count(expected)) << expected;
 }
 
@@ -332,6 +335,151 @@ TEST(QuickPlanReach, EveryChequeStyleInBothWidthsWithLinesAndEachRefusal) {
                                "style: \"fill\" needs \"width\""})
     EXPECT_TRUE(outcomes.count(expected)) << expected;
   EXPECT_GT(negated, 0u);
+}
+
+// The places that the amount at `item` of a band that the decimal exports
+// take is spelled with.
+std::uint32_t ItemPlaces(const Band &band, std::uint64_t item) {
+  if (band.kind == BandKind::Decimal || band.kind == BandKind::RandomDecimal) return band.places;
+  if (band.kind >= BandKind::LongGroups) return LongAmount(band, item).places;
+  return BandAmount(band, item).places;
+}
+
+bool HasItem(const std::string &style, const std::string &item) {
+  for (const std::string &given : Items(style))
+    if (given == item) return true;
+  return false;
+}
+
+// The value of `width` digits of `digits` from `at` digits before its end
+// (0 for the units), 0 past its first digit.
+unsigned DigitsValue(const std::string &digits, std::uint32_t at, std::uint32_t width) {
+  unsigned value = 0;
+  for (std::uint32_t i = at + width; i-- > at;)
+    value = value * 10 + (i < digits.size() ? digits[digits.size() - 1 - i] - '0' : 0);
+  return value;
+}
+
+// Each cheque groups band's amounts go through the cheque-line exports in
+// the styles of its groups, and its position takes every value of it, each
+// with every style of those groups and in both widths, so that between the
+// bands every position of Indian groups (the hundreds group, thousands and
+// lakhs of each level of seven digits up to 39 digits, the top level's
+// thousands one digit) and every group of three, with British "and", meet
+// every value.
+TEST(QuickPlanReach, EveryValueOfEveryPositionOfTheChequeGroups) {
+  const Plan &plan = Quick();
+  // (Indian, the position's lowest digit, value)
+  std::set<std::tuple<bool, std::uint32_t, unsigned>> seen;
+  std::set<std::tuple<bool, std::uint32_t, unsigned, std::size_t>> styles;
+  std::set<std::tuple<bool, std::uint32_t, host::TextWidth>> widths;
+  for (const Band *band : BandsOf(BandKind::ChequeGroups))
+    for (std::uint64_t item = 0; item < band->count; ++item) {
+      const DigitAmount a = LongAmount(*band, item);
+      ASSERT_FALSE(a.whole.empty());
+      ASSERT_LE(a.whole.size(), MostLongDigits) << a.whole;
+      ASSERT_NE(a.whole[0], '0') << a.whole;
+      ASSERT_EQ(a.fraction.size(), a.places);
+      ASSERT_TRUE(ThroughCheques(plan, *band, item));
+      const ChequeChoice choice = ChequeChoiceOf(plan, *band, item);
+      const std::string style = ChequeStyles[choice.style];
+      ASSERT_EQ(HasItem(style, "groups=indian"), band->indian) << style;
+      if (!band->indian) {
+        ASSERT_TRUE(HasItem(style, "and=british")) << style;
+      }
+      const unsigned value = DigitsValue(a.whole, band->digitAt, band->width);
+      seen.emplace(band->indian, band->digitAt, value);
+      styles.emplace(band->indian, band->digitAt, value, choice.style);
+      widths.emplace(band->indian, band->digitAt, choice.width);
+    }
+  // Groups of three at every third digit; Indian groups at the digits 0, 3
+  // and 5 of each level of seven.
+  std::vector<std::tuple<bool, std::uint32_t, std::uint32_t>> positions;
+  for (std::uint32_t at = 0; at < MostLongDigits; at += 3) positions.emplace_back(false, at, 3);
+  for (std::uint32_t level = 0; 7 * level < MostLongDigits; ++level)
+    for (const auto &[offset, width] : {std::pair{0u, 3u}, {3u, 2u}, {5u, 2u}})
+      if (7 * level + offset < MostLongDigits) positions.emplace_back(true, 7 * level + offset, width);
+  EXPECT_EQ(positions.size(), 13u + 17u);
+  for (const auto &[indian, at, width] : positions) {
+    unsigned values = 1;
+    for (std::uint32_t d = 0; d < width && at + d < MostLongDigits; ++d) values *= 10;
+    for (unsigned value = 0; value < values; ++value) {
+      EXPECT_TRUE(seen.count({indian, at, value}))
+          << value << " at digit " << at << (indian ? " in Indian groups" : "");
+      for (std::size_t n = 0; n < GroupsStyleCount(indian); ++n)
+        EXPECT_TRUE(styles.count({indian, at, value, GroupsStyle(indian, n)}))
+            << value << " at digit " << at << " in " << ChequeStyles[GroupsStyle(indian, n)];
+      if (HasFailure()) return;
+    }
+    for (const host::TextWidth width : {host::TextWidth::Wide, host::TextWidth::Narrow})
+      EXPECT_TRUE(widths.count({indian, at, width})) << "digit " << at;
+  }
+}
+
+// Where British "and" stands in a number's words, as (where, the group or
+// level): after the hundred of each group of three, or of each Indian
+// level's hundreds group, whose rest is not zero ("hundred"), and before
+// the last group of the number, or of a count of crores, when it is 1 to 99
+// and the number or count is 1000 or more ("last").
+void AddAndPlaces(const std::string &digits, bool indian, const std::string &number,
+                  std::set<std::tuple<std::string, std::string, std::uint32_t>> &places) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return;
+  const std::string n = digits.substr(first);
+  const std::uint32_t step = indian ? 7 : 3;
+  for (std::uint32_t k = 0; step * k < n.size(); ++k) {
+    const unsigned group = DigitsValue(n, step * k, 3);
+    if (group >= 100 && group % 100 != 0) places.emplace(number, "hundred", k);
+    // The count from this group up holds 1000 or more.
+    const bool thousands = n.size() > step * k + 3;
+    if ((k == 0 || indian) && group >= 1 && group <= 99 && thousands)
+      places.emplace(number, "last", k);
+  }
+}
+
+// Between the calls of the quick slice that the plain maker gives lines,
+// British "and" stands in every place where it can: in groups of three
+// after the hundred of each of the 13 groups and before the last group; in
+// Indian groups after the hundred of each level's hundreds group, and
+// before the last group of the whole part and of each count of crores;
+// and so in the fraction in words, of both groups.
+TEST(QuickPlanReach, BritishAndInEveryPlaceWhereItCanStand) {
+  const Plan &plan = Quick();
+  std::set<std::tuple<std::string, std::string, std::uint32_t>> places;
+  for (const Band &band : plan.bands)
+    for (std::uint64_t item = 0; item < band.count; ++item) {
+      if (!ThroughCheques(plan, band, item)) continue;
+      const std::string style = ChequeStyles[ChequeChoiceOf(plan, band, item).style];
+      if (!HasItem(style, "and=british")) continue;
+      const std::string text = BandText(band, item);
+      const std::uint32_t itemPlaces = ItemPlaces(band, item);
+      if (test::PlainChequeLines(text.c_str(), itemPlaces, style.c_str()).outcome !=
+          test::ChequeOutcome::Lines)
+        continue;
+      const bool indian = HasItem(style, "groups=indian");
+      std::string whole, fraction;
+      ASSERT_TRUE(SplitText(text, whole, fraction)) << text;
+      const std::string kind = indian ? "Indian " : "three ";
+      AddAndPlaces(whole, indian, kind + "whole", places);
+      // The fraction's places digits, padded with zeros, in words.
+      fraction.resize(itemPlaces, '0');
+      if (HasItem(style, "fraction=words")) AddAndPlaces(fraction, indian, kind + "fraction", places);
+    }
+  for (std::uint32_t group = 0; group <= LastGroup; ++group)
+    EXPECT_TRUE(places.count({"three whole", "hundred", group})) << "group " << group;
+  EXPECT_TRUE(places.count({"three whole", "last", 0}));
+  for (std::uint32_t level = 0; level < 6; ++level) {
+    EXPECT_TRUE(places.count({"Indian whole", "hundred", level})) << "level " << level;
+    EXPECT_TRUE(places.count({"Indian whole", "last", level})) << "level " << level;
+  }
+  // A fraction has at most 10 digits: three full groups of three, and two
+  // levels, the second with its hundreds group alone.
+  for (std::uint32_t group = 0; group < 3; ++group)
+    EXPECT_TRUE(places.count({"three fraction", "hundred", group})) << "group " << group;
+  EXPECT_TRUE(places.count({"three fraction", "last", 0}));
+  for (std::uint32_t level = 0; level < 2; ++level)
+    EXPECT_TRUE(places.count({"Indian fraction", "hundred", level})) << "level " << level;
+  EXPECT_TRUE(places.count({"Indian fraction", "last", 0}));
 }
 
 // The text counted up in place, as the checker walks a decimal band, is

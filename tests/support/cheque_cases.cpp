@@ -85,6 +85,46 @@ extern const ChequeCase ChequeCases[] = {
     {"5", 0, "width=9;unit=US dollars", Fit, "fit: the words need more than the field's 1 line"},
     {"5", 0, "width=1000,1,1,1,1,1,1,1", Lines, "five\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
 
+    // English as cheques are written in Britain and in India: "and" and
+    // "groups", each row of their table.
+    {"105", 0, "and=british", Lines, "one hundred and five"},
+    {"1005", 0, "and=british", Lines, "one thousand and five"},
+    {"1000005", 0, "and=british", Lines, "one million and five"},
+    {"1500", 0, "and=british", Lines, "one thousand five hundred"},
+    {"123456", 2, "and=british;fraction=slash", Lines,
+     "one hundred and twenty-three thousand four hundred and fifty-six and xx/100"},
+    {"1005.05", 2, "and=british;unit=pound/pounds;minor=penny/pence;fraction=words", Lines,
+     "one thousand and five pounds and five pence"},
+    {"12345678", 2, "groups=indian", Lines,
+     "one crore twenty-three lakh forty-five thousand six hundred seventy-eight and xx / 100"},
+    {"100000", 0, "groups=indian", Lines, "one lakh"},
+    {"1000000000000", 0, "groups=indian", Lines, "one lakh crore"},
+    {"100000000000000", 0, "groups=indian", Lines, "one crore crore"},
+    {"99999999999", 0, "groups=indian", Lines,
+     "nine thousand nine hundred ninety-nine crore ninety-nine lakh ninety-nine thousand nine "
+     "hundred ninety-nine"},
+    {"10000005", 0, "groups=indian;and=british", Lines, "one crore and five"},
+    {"10500000.25", 2,
+     "groups=indian;and=british;unit=rupee/rupees;minor=paisa/paise;fraction=words;only;case=first",
+     Lines, "One crore five lakh rupees and twenty-five paise only"},
+    {"10500000.25", 2, "groups=indian;prefix=Rupees;minor=paisa/paise;fraction=words;only;case=title",
+     Lines, "Rupees One Crore Five Lakh and Twenty-Five paise Only"},
+    // The defaults said aloud; the inner "and" in each case, and as a word
+    // of the lines; the fraction in words and a count of crores by the same
+    // rules.
+    {"5", 2, "and=us;groups=international", Lines, "five and xx / 100"},
+    {"105", 0, "and=british;case=title", Lines, "One Hundred and Five"},
+    {"105", 0, "and=british;case=upper", Lines, "ONE HUNDRED AND FIVE"},
+    {"105", 0, "and=british;width=11,9", Lines, "one hundred\r\nand five"},
+    {"0.1005", 4, "and=british;minor=fils;fraction=words", Lines,
+     "zero and one thousand and five fils"},
+    {"0.1234567890", 10, "groups=indian;and=british;minor=unit/units;fraction=words", Lines,
+     "zero and one hundred and twenty-three crore forty-five lakh sixty-seven thousand eight "
+     "hundred and ninety units"},
+    {"10050000000", 0, "groups=indian;and=british", Lines, "one thousand and five crore"},
+    {"1000005", 2, "groups=indian;and=british;unit=rupee/rupees", Lines,
+     "ten lakh and five and xx / 100 rupees"},
+
     // The amount's faults, in the order that they are told.
     {nullptr, 2, "", Amount, "amount: none given"},
     {"1.505", 2, "", Amount, "amount: 3 decimals for 2 places"},
@@ -161,6 +201,13 @@ extern const ChequeCase ChequeCases[] = {
     {"5", 2, "width=10;fill=", Style,
      "style: \"fill\" takes one character other than a control character, a space, \";\" or "
      "\"=\""},
+    {"5", 2, "and=brit", Style, "style: \"and\" takes us or british"},
+    {"5", 2, "and", Style, "style: \"and\" takes us or british"},
+    {"5", 2, "and=British", Style, "style: \"and\" takes us or british"},
+    {"5", 2, "groups=Indian", Style, "style: \"groups\" takes international or indian"},
+    {"5", 2, "groups=", Style, "style: \"groups\" takes international or indian"},
+    {"5", 2, "groups=indian;groups=indian", Style, "style: \"groups\" given twice"},
+    {"5", 2, "and=us;and=british", Style, "style: \"and\" given twice"},
     {"5", 2, "fraction=words;minor=cent/cents;zero=xx", Style,
      "style: with \"fraction=words\", \"zero\" takes omit only"},
     // The amount is told before the style, the style before the fit.

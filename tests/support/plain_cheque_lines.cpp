@@ -135,6 +135,8 @@ struct Forms {
 
 struct Style {
   Case letterCase = Case::Lower;
+  bool britishAnd = false;   // and=british
+  bool indianGroups = false;  // groups=indian
   std::optional<Forms> unit, minor;
   std::optional<Units> prefix;
   Fraction fraction = Fraction::Spaced;
@@ -249,6 +251,18 @@ std::string TakeValue(TextWidth width, const std::string &key, const std::option
                ? ""
                : quoted + " takes xx, 00, no or omit";
   }
+  if (key == "and") {
+    int rule = 0;
+    const bool taken = ReadChoice(value, {"us", "british"}, rule);
+    style.britishAnd = rule == 1;
+    return taken ? "" : quoted + " takes us or british";
+  }
+  if (key == "groups") {
+    int grouping = 0;
+    const bool taken = ReadChoice(value, {"international", "indian"}, grouping);
+    style.indianGroups = grouping == 1;
+    return taken ? "" : quoted + " takes international or indian";
+  }
   if (key == "only") {
     style.only = true;
     return value ? quoted + " takes no value" : "";
@@ -275,8 +289,8 @@ std::string TakeValue(TextWidth width, const std::string &key, const std::option
   return "";
 }
 
-const char *const Keys[] = {"case", "unit", "minor", "prefix", "fraction",
-                            "zero", "only", "width", "fill"};
+const char *const Keys[] = {"case", "unit",  "minor", "prefix", "fraction", "zero",
+                            "only", "width", "fill",  "and",    "groups"};
 
 // Why the style is refused (empty when it is not), read item by item from
 // the first: the first item at fault tells why; then what one key needs of
@@ -313,6 +327,64 @@ Units StyleFault(TextWidth width, const char16_t *text, Style &style) {
   return {};
 }
 
+// ---- The numbers ------------------------------------------------------
+
+// The numbers of the line as "and" and "groups" say them, read from the
+// header's rule: a number is cut from its last digits up into positions,
+// each position's words followed by its scale word, and in Indian groups
+// what lies above the last seven digits is a count of crores, spelled by
+// the same rule and followed by "crore". With British "and", a group of
+// three digits reads "and" after its "hundred" when the rest is not zero,
+// and the last three digits of a number of 1000 or more, when they are 1
+// to 99, read "and" before them.
+
+// The number that `width` digits of `digits` make, from `fromRight` digits
+// before its end; 0 for digits that it does not have.
+unsigned DigitsValue(const std::string &digits, std::size_t fromRight, std::size_t width) {
+  unsigned value = 0;
+  for (std::size_t i = fromRight + width; i-- > fromRight;)
+    value = value * 10 + (i < digits.size() ? digits[digits.size() - 1 - i] - '0' : 0);
+  return value;
+}
+
+std::string GroupSaid(unsigned n, bool british) {
+  if (!british || n < 100 || n % 100 == 0) return PlainGroupWords(n);
+  return PlainGroupWords(n / 100 * 100) + " and " + PlainGroupWords(n % 100);
+}
+
+// The words of a number with no leading zero, not zero.
+std::string NumberSaid(const std::string &digits, bool british, bool indian) {
+  std::vector<std::string> terms;
+  const auto say = [&](unsigned n, const std::string &scale) {
+    if (n != 0) terms.push_back(GroupSaid(n, british) + scale);
+  };
+  if (indian) {
+    if (digits.size() > 7)
+      terms.push_back(NumberSaid(digits.substr(0, digits.size() - 7), british, indian) + " crore");
+    say(DigitsValue(digits, 5, 2), " lakh");
+    say(DigitsValue(digits, 3, 2), " thousand");
+  } else {
+    for (std::size_t g = (digits.size() - 1) / 3; g > 0; --g)
+      say(DigitsValue(digits, 3 * g, 3), PlainScaleWord(static_cast<unsigned>(g)));
+  }
+  const unsigned last = DigitsValue(digits, 0, 3);
+  if (last != 0)
+    terms.push_back((british && last < 100 && digits.size() > 3 ? "and " : "") +
+                    GroupSaid(last, british));
+  std::string words;
+  for (const std::string &term : terms) words += (words.empty() ? "" : " ") + term;
+  return words;
+}
+
+// The words of a whole number's digits (leading zeros allowed) in the
+// style: the plain speller's for the default one.
+std::string SaidInStyle(const std::string &digits, const Style &style) {
+  if (!style.britishAnd && !style.indianGroups) return PlainDigitWords(digits);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return "zero";
+  return NumberSaid(digits.substr(first), style.britishAnd, style.indianGroups);
+}
+
 // ---- The words --------------------------------------------------------
 
 // A word of the line: the host's (a form) or the library's own; "and" and
@@ -324,11 +396,14 @@ struct Word {
   Kind kind;
 };
 
+// The library's words of a number, one word each; a British "and" in it is
+// told apart as the joining "and" is.
 void AddWords(std::vector<Word> &words, const std::string &spelled) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t space = std::min(spelled.find(' ', start), spelled.size());
-    words.push_back(Word{Ascii(spelled.substr(start, space - start)), Kind::Own});
+    const std::string word = spelled.substr(start, space - start);
+    words.push_back(Word{Ascii(word), word == "and" ? Kind::And : Kind::Own});
     if (space == spelled.size()) return;
     start = space + 1;
   }
@@ -349,7 +424,7 @@ Units Figures(const Amount &amount, const Style &style) {
 std::vector<Word> Words(const Amount &amount, std::uint32_t places, const Style &style) {
   std::vector<Word> words;
   if (style.prefix) words.push_back(Word{*style.prefix, Kind::Host});
-  AddWords(words, PlainDigitWords(amount.whole));
+  AddWords(words, SaidInStyle(amount.whole, style));
   const bool wholeIsOne = IsOne(amount.whole);
   const bool zeroFraction = AllZeros(amount.fraction);
   // With no places there is no fraction to print, in figures or in words.
@@ -367,7 +442,7 @@ std::vector<Word> Words(const Amount &amount, std::uint32_t places, const Style 
       words.push_back(Word{wholeIsOne ? style.unit->singular : style.unit->plural, Kind::Host});
     if (printed) {
       words.push_back(Word{u"and", Kind::And});
-      AddWords(words, PlainDigitWords(amount.fraction));
+      AddWords(words, SaidInStyle(amount.fraction, style));
       words.push_back(
           Word{IsOne(amount.fraction) ? style.minor->singular : style.minor->plural, Kind::Host});
     }

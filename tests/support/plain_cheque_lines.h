@@ -2,7 +2,9 @@
 // apart from the library from the public header's statement of them: the
 // amount read piece by piece as the header gives its grammar, the style
 // split at its ";", "=", "/" and "," and each value checked as a whole, the
-// words spelled by the plain speller of digit strings and laid into the
+// words spelled by the plain speller of digit strings (and, for "and" and
+// "groups", by a speller of its own that cuts a number's digits as the
+// header's rule says, a count of crores by recursion) and laid into the
 // lines word by word. It gives what a call of the cheque-line exports must
 // give for the same arguments: the lines, or the argument that the call
 // refuses and the explanation exports' text.

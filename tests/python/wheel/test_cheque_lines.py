@@ -64,6 +64,7 @@ WRONG_TYPES = [
     ("1", 2, "", {"prefix": ("a", "b")}), ("1", 2, "", {"width": 2.5}),
     ("1", 2, "", {"width": True}), ("1", 2, "", {"width": (30, "40")}),
     ("1", 2, "", {"only": "yes"}), ("1", 2, "", {"only": 1}), ("1", 2, "", {"fill": 42}),
+    ("1", 2, "", {"and_": True}), ("1", 2, "", {"groups": ("indian",)}),
 ]
 
 
@@ -71,6 +72,11 @@ WRONG_TYPES = [
 def test_arguments_of_another_type(amount, places, style, keywords):
     with pytest.raises(TypeError, match="^roriravedev: "):
         roriravedev.cheque_lines(amount, places, style, **keywords)
+
+
+def test_the_argument_and__is_named_as_written():
+    with pytest.raises(TypeError, match="^roriravedev: and_ takes a str, not 5$"):
+        roriravedev.cheque_lines("1", and_=5)
 
 
 @pytest.mark.parametrize("places", [-1, 11, 2**32])
@@ -92,6 +98,8 @@ KEYWORDS = [
     ({"prefix": "***", "width": 60, "fill": "*", "fraction": "slash"},
      "prefix=***;fraction=slash;width=60;fill=*"),
     ({"width": "30,40", "unit": "dollar/dollars"}, "unit=dollar/dollars;width=30,40"),
+    ({"groups": "indian", "and_": "british", "unit": ("rupee", "rupees")},
+     "unit=rupee/rupees;and=british;groups=indian"),
 ]
 
 
@@ -99,6 +107,27 @@ KEYWORDS = [
 def test_keyword_arguments_are_the_styles_items(keywords, style):
     assert roriravedev.cheque_lines("1234.56", **keywords) == \
         roriravedev.cheque_lines("1234.56", 2, style)
+
+
+# (amount, places, keywords, lines): the rows of the rule of "and" and
+# "groups" that the header's table leaves out, their styles as keyword
+# arguments.
+ENGLISH_VARIANTS = [
+    ("123456", 2, {"and_": "british", "fraction": "slash"},
+     ["one hundred and twenty-three thousand four hundred and fifty-six and xx/100"]),
+    ("12345678", 2, {"groups": "indian"},
+     ["one crore twenty-three lakh forty-five thousand six hundred seventy-eight and xx / 100"]),
+    (99999999999, 0, {"groups": "indian"},
+     ["nine thousand nine hundred ninety-nine crore ninety-nine lakh ninety-nine thousand nine "
+      "hundred ninety-nine"]),
+    (Decimal("1005.05"), 2, {"and_": "us", "groups": "international", "unit": "pound/pounds"},
+     ["one thousand five and 05 / 100 pounds"]),
+]
+
+
+@pytest.mark.parametrize("amount, places, keywords, lines", ENGLISH_VARIANTS, ids=repr)
+def test_british_and_indian_numbers(amount, places, keywords, lines):
+    assert roriravedev.cheque_lines(amount, places, **keywords) == lines
 
 
 def test_keyword_arguments_follow_the_style():
