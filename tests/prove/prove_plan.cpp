@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "band_amounts.h"
+#include "cheque_styles.h"
 #include "double_bits.h"
 #include "plain_speller.h"
 #include "roriravedev.h"
@@ -339,6 +340,12 @@ void AddEdges(Plan &plan, std::uint64_t side) {
   AddWholeDoublesAround(plan, "2^62", 0x1p62, side);
 }
 
+// How many times each value of a group or position is taken when the plan
+// is cut: fewer, but never none, so that every value is still reached.
+std::uint64_t EachValueTimes(std::uint64_t times, std::uint64_t cut) {
+  return times / cut > 0 ? times / cut : 1;
+}
+
 }  // namespace
 
 Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
@@ -347,10 +354,10 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed) {
   plan.chequeStride = FullChequeStride;
   AddDecimalRanges(plan, centsBelow, 100'000'000 / cut);
   AddEdges(plan, 1'000'000 / cut);
-  AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, 100'000 / cut, seed);
+  AddDigitsInEveryPlace(plan, 10'000'000'000 / cut, EachValueTimes(100'000, cut), seed);
   AddMorePlaces(plan, 10'000'000 / cut, 10'000'000 / cut, seed);
-  AddLongWholeParts(plan, 10'000 / cut, 10'000'000 / cut, seed);
-  AddChequeGroups(plan, 100 / cut, seed);
+  AddLongWholeParts(plan, EachValueTimes(10'000, cut), 10'000'000 / cut, seed);
+  AddChequeGroups(plan, EachValueTimes(100, cut), seed);
   return plan;
 }
 
@@ -364,10 +371,13 @@ Plan QuickPlan(std::uint64_t cut, std::uint64_t seed) {
     AddRandomDecimal(plan, Text(draws) + " random cents below 10^10", CentPlaces, CentPlaces,
                      draws, 10'000'000'000, seed);
   AddEdges(plan, 10'000 / cut);
-  AddDigitsInEveryPlace(plan, 100'000 / cut, 100 / cut, seed);
+  AddDigitsInEveryPlace(plan, 100'000 / cut, EachValueTimes(100, cut), seed);
   AddMorePlaces(plan, 10'000 / cut, 10'000 / cut, seed);
-  AddLongWholeParts(plan, 100 / cut, 10'000 / cut, seed);
-  AddChequeGroups(plan, 10 / cut, seed);
+  AddLongWholeParts(plan, EachValueTimes(100, cut), 10'000 / cut, seed);
+  // Cut, each value still comes round once in each of its band's styles.
+  AddChequeGroups(plan, std::max({10 / cut, std::uint64_t{GroupsStyleCount(false)},
+                                  std::uint64_t{GroupsStyleCount(true)}}),
+                  seed);
   return plan;
 }
 

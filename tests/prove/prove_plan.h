@@ -140,7 +140,8 @@ inline std::uint64_t StrideNumber(const Band &band, std::uint64_t item) {
 //   times 10^(places - p) stays below 2^51;
 // - 10^6 doubles on either side of 2^52 / 10^p and 2^53 / 10^p, and the
 //   whole doubles within 10^6 of 2^53 and 2^62, for every p from 0 to 10.
-// Every range but the cents and the single groups is divided by `cut`.
+// Every range but the cents and the single groups is divided by `cut`, and
+// so is the number of times each value is taken, down to once.
 // Every band but the edges goes through the decimal exports too, and one
 // amount in FullChequeStride of each through the cheque-line exports.
 Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
@@ -153,8 +154,9 @@ Plan FullPlan(std::uint64_t centsBelow, std::uint64_t cut, std::uint64_t seed);
 // to 39 digits, each group value 100 times, every one with a single
 // non-zero group and 10^4 drawn; through the cheque-line exports, each
 // value of each group of three and of each Indian position 10 times; every
-// range but the single groups divided by `cut`; one amount in
-// QuickChequeStride through the cheque-line exports.
+// range but the single groups divided by `cut` (each value's times down to
+// once, and in the cheque-line groups, down to once in each of a band's
+// styles); one amount in QuickChequeStride through the cheque-line exports.
 Plan QuickPlan(std::uint64_t cut, std::uint64_t seed);
 
 // Every k from `from` to `to` - 1 with `places`, one in QuickChequeStride
