@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "double_bits.h"
+#include "tab_fields.h"
 
 namespace roriravedev::prove {
 
@@ -13,18 +14,8 @@ using test::FromBits;
 
 namespace {
 
-// The line cut at its tabs.
-std::vector<std::string> Fields(const std::string &line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 bool ReadDifference(const std::string &line, Difference &difference) {
-  std::vector<std::string> fields = Fields(line);
+  std::vector<std::string> fields = test::TabFields(line);
   if (fields.size() < 3) return false;
   std::uint64_t band, item, bits, handle;
   unsigned check, places;
