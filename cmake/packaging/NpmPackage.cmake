@@ -3,7 +3,8 @@
 #   npm/roriravedev-<version>.tgz   (RORIRAVEDEV_NPM_PACKAGE)
 # its folder written by cmake/packaging/npm/make_package.mjs (the ESM and
 # CommonJS files with the module's bytes inlined, the declarations, the
-# exports map, README-hosts.md as its README and the licence) and packed by
+# exports map, README-hosts.md as its README, the licence and the page of
+# examples/web) and packed by
 # `npm pack`, which gives every entry the same time and owner, so that the
 # same inputs give the same bytes. The version is the header's
 # (PROJECT_VERSION).
@@ -32,7 +33,7 @@ add_custom_command(
   DEPENDS ${RORIRAVEDEV_WASM_MODULE} ${_npm_sources}/make_package.mjs
           ${_npm_sources}/roriravedev.js ${_npm_sources}/roriravedev.d.ts
           ${_npm_sources}/package.json.in ${PROJECT_SOURCE_DIR}/README-hosts.md
-          ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/examples/web/index.html
   COMMENT "The npm package roriravedev-${PROJECT_VERSION}.tgz"
   VERBATIM)
 add_custom_target(npm_package ALL DEPENDS ${RORIRAVEDEV_NPM_PACKAGE})

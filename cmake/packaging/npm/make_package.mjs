@@ -5,8 +5,8 @@
 // roriravedev.mjs and roriravedev.cjs (roriravedev.js with the module's
 // bytes in base64 and the version, and each its own exports), the
 // declarations as roriravedev.d.mts and roriravedev.d.cts, README.md
-// (README-hosts.md, the packages' README) and LICENSE. The same inputs give
-// the same bytes.
+// (README-hosts.md, the packages' README), LICENSE and the page of
+// examples/web. The same inputs give the same bytes.
 import { readFileSync, writeFileSync, rmSync, mkdirSync, copyFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -33,3 +33,6 @@ for (const declarations of ["roriravedev.d.mts", "roriravedev.d.cts"])
   copyFileSync(join(here, "roriravedev.d.ts"), join(folder, declarations));
 copyFileSync(join(source, "README-hosts.md"), join(folder, "README.md"));
 copyFileSync(join(source, "LICENSE"), join(folder, "LICENSE"));
+mkdirSync(join(folder, "examples", "web"), { recursive: true });
+copyFileSync(join(source, "examples", "web", "index.html"),
+             join(folder, "examples", "web", "index.html"));

@@ -38,9 +38,10 @@ test("import and require reach their own files, which give the same", () => {
 });
 
 test("the package holds its module inlined, and no other file", () => {
-  assert.deepEqual(readdirSync(installed).sort(),
-                   ["LICENSE", "README.md", "package.json", "roriravedev.cjs", "roriravedev.d.cts",
-                    "roriravedev.d.mts", "roriravedev.mjs"]);
+  assert.deepEqual(readdirSync(installed, { recursive: true }).sort(),
+                   ["LICENSE", "README.md", "examples", "examples/web", "examples/web/index.html",
+                    "package.json", "roriravedev.cjs", "roriravedev.d.cts", "roriravedev.d.mts",
+                    "roriravedev.mjs"]);
 });
 
 test("each file alone, with nothing beside it, starts the engine at once", () => {
