@@ -9,6 +9,10 @@
 //       export, over the amounts whose words fit that style's lines;
 //       "cheque-indian" and "cheque-indian-decimal" the same with the
 //       Indian style
+//   roriravedev_bench --amounts                   prints the set, one amount a
+//       line: its figures, places, the double in hexadecimal, its whole part
+//       and 1 when its words fit the typical cheque style's lines, else 0,
+//       apart by tabs; scripts/bench --js times the npm package on them
 //   roriravedev_bench --check                     checks that the contenders
 //       spell the same amounts: the narrow text and the decimal export's
 //       text of the figures are the wide one, ICU's words for each whole
@@ -103,6 +107,20 @@ int CountCalls(long passes, const std::vector<BenchAmount> &amounts, Call call) 
   return 0;
 }
 
+int PrintAmounts() {
+  const std::vector<BenchAmount> &fitting = ChequeAmountSet(BenchStyle::Typical);
+  std::size_t next = 0;  // the next amount of the set that fits, in the set's order
+  for (const BenchAmount &amount : AmountSet()) {
+    const bool fits = next < fitting.size() && fitting[next].figures == amount.figures &&
+                      fitting[next].places == amount.places;
+    if (fits) ++next;
+    std::printf("%s\t%u\t%a\t%lld\t%d\n", AsciiOf(amount.figures).c_str(),
+                static_cast<unsigned>(amount.places), amount.value,
+                static_cast<long long>(amount.wholePart), fits ? 1 : 0);
+  }
+  return next == fitting.size() ? 0 : 1;
+}
+
 int CountCalls(long passes, const char *which) {
   const bool indian = std::strncmp(which, "cheque-indian", 13) == 0;
   const BenchStyle benchStyle = indian ? BenchStyle::Indian : BenchStyle::Typical;
@@ -157,6 +175,7 @@ void RegisterContenders() {
 int main(int argc, char **argv) {
   using namespace roriravedev::bench;
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckSet();
+  if (argc == 2 && std::strcmp(argv[1], "--amounts") == 0) return PrintAmounts();
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--callgrind") == 0)
     return CountCalls(std::strtol(argv[2], nullptr, 10), argc == 4 ? argv[3] : "wide");
   ChequeAmountSet(BenchStyle::Indian);  // and the whole set

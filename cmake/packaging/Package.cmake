@@ -41,9 +41,12 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT documentatio
 install(FILES README-hosts.md DESTINATION . RENAME README.md
         COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
 install(FILES LICENSE DESTINATION . COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
-install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT documentation)
+# The page of examples/web ships in the npm package
+# (cmake/packaging/NpmPackage.cmake), not in the library's.
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT documentation
+        PATTERN web EXCLUDE)
 install(DIRECTORY examples/ DESTINATION examples
-        COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL)
+        COMPONENT ${RORIRAVEDEV_PACKAGE_DOCUMENTS} EXCLUDE_FROM_ALL PATTERN web EXCLUDE)
 
 # The library's folder: the DLL's on Windows, where programs find it.
 if(WIN32)

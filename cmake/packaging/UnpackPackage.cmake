@@ -7,8 +7,7 @@
 # owners and modes (cmake/packaging/fixed_archive.py), so that every build
 # of the same commit gives the same bytes; unpacks the package into the folder
 # beside its archive, as host authors and the package tests use it; and writes
-# PACKAGE_DIR/SHA256SUMS, the SHA-256 of every archive and Python wheel
-# there, as sha256sum -c reads it. (cpack's own post-build scripts run before the archives reach
+# PACKAGE_DIR/SHA256SUMS (cmake/packaging/WriteChecksums.cmake). (cpack's own post-build scripts run before the archives reach
 # PACKAGE_DIR.)
 foreach(variable BUILD_DIR PACKAGE_DIR)
   if(NOT DEFINED ${variable})
@@ -44,12 +43,4 @@ if(NOT IS_DIRECTORY ${PACKAGE_DIR}/${folder})
   message(FATAL_ERROR "${package} holds no folder ${folder}")
 endif()
 
-file(GLOB archives RELATIVE ${PACKAGE_DIR} ${PACKAGE_DIR}/*.zip ${PACKAGE_DIR}/*.tar.gz
-     ${PACKAGE_DIR}/*.whl)
-list(SORT archives)
-set(sums "")
-foreach(name IN LISTS archives)
-  file(SHA256 ${PACKAGE_DIR}/${name} sum)
-  string(APPEND sums "${sum}  ${name}\n")
-endforeach()
-file(WRITE ${PACKAGE_DIR}/SHA256SUMS "${sums}")
+include(${CMAKE_CURRENT_LIST_DIR}/WriteChecksums.cmake)

@@ -16,6 +16,10 @@ is printed as such, and nothing fails.
   bench_summary.py --win32 PROGRAM_JSON SUMMARY
       the Windows run: what roriravedev_bench_win32 printed (ns per call of
       every round), and the summary file to write.
+  bench_summary.py --js BENCHMARK_JSON JS_JSON SUMMARY
+      the npm package's run: Google Benchmark's JSON of the native
+      contenders that it is set against, what bench/js/bench.mjs wrote (ns
+      per call of every round), and the summary file to write.
 
 Native: each contender's figure is the median real time per call. With n
 threads the benchmark reports the wall time of the threads' loops (each
@@ -25,6 +29,13 @@ fraction of that ideal reached.
 
 Windows: each contender's figure is its best round (the one least disturbed
 by the rest of the machine); the median of the rounds is kept beside it.
+
+JavaScript: each contender's figure is the median of its rounds. words()
+given the figures is set against the native decimal wide export, with the
+goal of at most 3 times its cost, and chequeLines() against the native
+cheque-line export over the same amounts; words() given a whole part's
+digits against each npm package that spells whole numbers, with the goal
+of costing less than every one.
 
 Both: the decimal wide export, given the figures that a host prints, is
 set against the wide double export over the same amounts (decimal / wide),
@@ -56,6 +67,13 @@ GOALS = {
     "cheque_indian_over_decimal": ("at most", 1.5),
     "callgrind_cheque_indian_over_decimal": ("at most", 1.5),
 }
+JS_GOALS = {
+    "js_words_over_native_decimal": ("at most", 3.0),
+    "js_cheque_over_native_cheque": ("at most", 3.0),
+    "js_words_over_fastest_rival": ("at most", 1.0),
+}
+# The npm packages that bench/js/bench.mjs times.
+JS_RIVALS = ["number-to-words", "written-number", "to-words", "n2words"]
 WIN32_GOALS = {
     "wide_over_floor": ("at most", 1.5),
     "narrow_over_floor": ("at most", 1.6),
@@ -77,6 +95,15 @@ def beside(goals, name, figure):
     kind, goal = goals[name]
     met = figure >= goal if kind == "at least" else figure <= goal
     return f"(goal {kind} {goal:g}: {'met' if met else 'not met'})"
+
+
+def write_summary(summary, summary_json):
+    """Writes the summary, with this machine and the time, as JSON."""
+    summary["machine"] = {"host_name": platform.node(), "num_cpus": os.cpu_count(),
+                          "cpu": cpu_model(), "load_avg": list(os.getloadavg())}
+    summary["measured_at"] = measured_at()
+    with open(summary_json, "w") as f:
+        json.dump(summary, f, indent=2)
 
 
 def measured_at():
@@ -246,11 +273,7 @@ def win32(program_json, summary_json):
         "cheque_indian_calls_per_round": run["cheque_indian_amounts"] * run["passes"],
     }
     summary.update(goal_fields(WIN32_GOALS, summary))
-    summary["machine"] = {"host_name": platform.node(), "num_cpus": os.cpu_count(),
-                          "cpu": cpu_model(), "load_avg": list(os.getloadavg())}
-    summary["measured_at"] = measured_at()
-    with open(summary_json, "w") as f:
-        json.dump(summary, f, indent=2)
+    write_summary(summary, summary_json)
 
     median = summary["median_ns_per_call"]
     print(f"roriravedev.dll (Win32) under Wine: ns per call, best of {run['rounds']} rounds "
@@ -279,9 +302,49 @@ def win32(program_json, summary_json):
     print(f"written: {program_json}, {summary_json}")
 
 
+def javascript(benchmark_json, js_json, summary_json):
+    _, native_figures = medians(benchmark_json)
+    with open(js_json) as f:
+        run = json.load(f)
+    ns = {name: figure["ns"] for name, figure in run["figures"].items()}
+    whole = ns["words(String(whole), 0)"]
+    rivals = {name: ns[name] for name in JS_RIVALS}
+    summary = {
+        "ns_per_call": ns,
+        "native_ns_per_call": {"decimal_wide": native_figures[("decimal_wide", 1)],
+                               "cheque_wide": native_figures[("cheque_wide", 1)],
+                               "cheque_decimal_wide": native_figures[("cheque_decimal_wide", 1)]},
+        "js_words_over_native_decimal": ns["words(figures)"] / native_figures[("decimal_wide", 1)],
+        "js_cheque_over_native_cheque":
+            ns["chequeLines(figures, typical style)"] / native_figures[("cheque_wide", 1)],
+        "js_words_over_fastest_rival": whole / min(rivals.values()),
+        "rival_over_js_words": {name: figure / whole for name, figure in rivals.items()},
+        "node": run["node"],
+    }
+    summary.update(goal_fields(JS_GOALS, summary))
+    write_summary(summary, summary_json)
+
+    print(f"the npm package under Node.js {run['node']}: ns per call, median of the rounds")
+    for name, figure in ns.items():
+        print(f"  {name:50s} {figure:8.1f}")
+    native = summary["native_ns_per_call"]
+    print(f"  {'native decimal wide export':50s} {native['decimal_wide']:8.1f}")
+    print(f"  {'native cheque-line wide export, typical style *':50s} {native['cheque_wide']:8.1f}")
+    for name, label in (("js_words_over_native_decimal", "words(figures) / native decimal    "),
+                        ("js_cheque_over_native_cheque", "chequeLines() / native cheque line *"),
+                        ("js_words_over_fastest_rival", "words() / the fastest rival        ")):
+        print(f"{label} {summary[name]:6.2f}   {beside(JS_GOALS, name, summary[name])}")
+    for name, ratio in summary["rival_over_js_words"].items():
+        print(f"  {name} / words(), whole parts: {ratio:.2f}")
+    print("* over the amounts whose words fit the typical cheque style's lines")
+    print(f"written: {js_json}, {summary_json}")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--win32":
         win32(*sys.argv[2:])
+    elif len(sys.argv) == 5 and sys.argv[1] == "--js":
+        javascript(*sys.argv[2:])
     elif len(sys.argv) == 17:
         native(*sys.argv[1:])
     else:

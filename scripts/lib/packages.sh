@@ -13,7 +13,7 @@ preset_packages_table=$(cd "$preset_packages_table/../.." && pwd)/cmake/developm
 
 # missing_packages PRESET...: prints, once each, the packages that
 # configuring and building the presets (spell, native, linux32, win32,
-# win64, asan, tsan) lack: those of the table's lines of the presets whose
+# win64, wasm, asan, tsan) lack: those of the table's lines of the presets whose
 # checks fail. Fails with status 2 for a preset that the table does not
 # name, or a line that it cannot check.
 missing_packages() {
@@ -94,6 +94,11 @@ int main() { return static_cast<int>(std::to_string(1).size()); }'
 preset_check_clang_fuzzer_runtime() {
   command -v clang++ >/dev/null &&
     [ -f "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-x86_64.a" ]
+}
+# clang's builtins for its wasm32-wasi target, where its driver takes them.
+preset_check_clang_wasm_builtins() {
+  command -v clang++ >/dev/null &&
+    [ -f "$(clang++ --target=wasm32-wasi -print-libgcc-file-name)" ]
 }
 # Wine's 32-bit loader, where Debian's wine32 puts it, or the package.
 preset_check_wine32_loader() {

@@ -39,7 +39,8 @@ def project_version(build):
 
 
 def expected_files(source, version, libdir, includedir):
-    """The files of an install, the examples as the source tree has them."""
+    """The files of an install, the examples as the source tree has them
+    but for the page of examples/web, which the npm package alone holds."""
     major = version.split(".")[0]
     config = f"{libdir}/cmake/roriravedev"
     return sorted([
@@ -54,7 +55,8 @@ def expected_files(source, version, libdir, includedir):
         f"{DOCDIR}/LICENSE",
         f"{DOCDIR}/README.md",
     ] + [f"{DOCDIR}/examples/{example}"
-         for example in installed_files(os.path.join(source, "examples"))])
+         for example in installed_files(os.path.join(source, "examples"))
+         if not example.startswith("web/")])
 
 
 def installed_files(root):

@@ -161,6 +161,9 @@ std::uint64_t HandleValue(HGLOBAL block) {
   return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
 }
 
+// A library under test without 8-bit exports (the npm package, whose texts
+// are JavaScript strings) has them null: each amount is checked through the
+// wide ones alone, and every cheque-line call is of the wide width.
 struct Checker {
   const Plan &plan;
   const Chunk &chunk;
@@ -321,7 +324,7 @@ struct Checker {
   bool Cheques(std::uint64_t item, double value, const AmountText &text, std::uint32_t places,
                const Sentence &s, bool negated, bool &negatedSame) {
     const ChequeChoice choice = ChequeChoiceOf(plan, plan.bands[chunk.band], item);
-    if (choice.width == host::TextWidth::Wide)
+    if (choice.width == host::TextWidth::Wide || chequeNarrow == nullptr)
       return ChequesIn(item, value, UnitsOf(text), NegatedUnitsOf(text), choice.style,
                        ChequeStyleUnits(choice.style).c_str(), places, s, negated, negatedSame);
     return ChequesIn(item, value, TextOf(text), NegatedTextOf(text), choice.style,
@@ -360,18 +363,23 @@ struct Checker {
       ++tally.amounts;
       if (doubles) {
         negatedSame = Wide(item, Check::WideNegated, -value, places, negated);
-        same = Narrow(item, Check::Narrow, value, places, positive) && same;
-        negatedSame = Narrow(item, Check::NarrowNegated, -value, places, negated) && negatedSame;
+        if (narrow != nullptr) {
+          same = Narrow(item, Check::Narrow, value, places, positive) && same;
+          negatedSame =
+              Narrow(item, Check::NarrowNegated, -value, places, negated) && negatedSame;
+        }
       }
       if (text != nullptr) {
         negatedSame = Decimal(item, Check::DecimalWideNegated, -value, NegatedUnitsOf(*text),
                               places, negated) &&
                       negatedSame;
-        same = Decimal(item, Check::DecimalNarrow, value, TextOf(*text), places, positive) &&
-               same;
-        negatedSame = Decimal(item, Check::DecimalNarrowNegated, -value, NegatedTextOf(*text),
-                              places, negated) &&
-                      negatedSame;
+        if (decimalNarrow != nullptr) {
+          same = Decimal(item, Check::DecimalNarrow, value, TextOf(*text), places, positive) &&
+                 same;
+          negatedSame = Decimal(item, Check::DecimalNarrowNegated, -value, NegatedTextOf(*text),
+                                places, negated) &&
+                        negatedSame;
+        }
       }
       if (!negatedSame) ++tally.amountsDiffering;
     }
@@ -422,59 +430,6 @@ bool ParsesTo(double value, const char *text) {
 }
 
 }  // namespace
-
-const char *CheckName(Check check) {
-  switch (check) {
-    case Check::Wide:
-    case Check::WideNegated: return "wide export";
-    case Check::Narrow:
-    case Check::NarrowNegated: return "narrow export";
-    case Check::Amount: return "amount as parsed";
-    case Check::DecimalWide:
-    case Check::DecimalWideNegated: return "decimal wide export";
-    case Check::DecimalNarrow:
-    case Check::DecimalNarrowNegated: return "decimal narrow export";
-    case Check::ChequeWide:
-    case Check::ChequeWideNegated: return "cheque-line wide export";
-    case Check::ChequeNarrow:
-    case Check::ChequeNarrowNegated: return "cheque-line narrow export";
-    case Check::ExplainWide:
-    case Check::ExplainWideNegated: return "explanation wide export";
-    case Check::ExplainNarrow:
-    case Check::ExplainNarrowNegated: return "explanation narrow export";
-  }
-  return "?";
-}
-
-bool IsNegated(Check check) {
-  switch (check) {
-    case Check::WideNegated:
-    case Check::NarrowNegated:
-    case Check::DecimalWideNegated:
-    case Check::DecimalNarrowNegated:
-    case Check::ChequeWideNegated:
-    case Check::ChequeNarrowNegated:
-    case Check::ExplainWideNegated:
-    case Check::ExplainNarrowNegated: return true;
-    default: return false;
-  }
-}
-
-bool IsDecimal(Check check) { return check >= Check::DecimalWide; }
-
-bool IsCheque(Check check) { return check >= Check::ChequeWide; }
-
-unsigned Repeats(const Difference &difference) {
-  unsigned repeats = 0;
-  for (const std::string &text : difference.again) repeats += text == difference.got;
-  return repeats;
-}
-
-bool Before(const Difference &a, const Difference &b) {
-  if (a.band != b.band) return a.band < b.band;
-  if (a.item != b.item) return a.item < b.item;
-  return a.check < b.check;
-}
 
 void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
   const Band &band = plan.bands[chunk.band];
@@ -543,28 +498,6 @@ void CheckChunk(const Plan &plan, const Chunk &chunk, Tally &tally) {
                 BandCounts{tally.amounts - before.amounts, tally.calls - before.calls,
                            tally.amountsDiffering - before.amountsDiffering,
                            tally.callsDiffering - before.callsDiffering});
-}
-
-void AddBandCounts(Tally &tally, std::size_t band, const BandCounts &counts) {
-  if (tally.byBand.size() <= band) tally.byBand.resize(band + 1);
-  BandCounts &sum = tally.byBand[band];
-  sum.amounts += counts.amounts;
-  sum.calls += counts.calls;
-  sum.amountsDiffering += counts.amountsDiffering;
-  sum.callsDiffering += counts.callsDiffering;
-}
-
-void Merge(Tally &total, const Tally &part) {
-  total.amounts += part.amounts;
-  total.calls += part.calls;
-  total.amountsDiffering += part.amountsDiffering;
-  total.callsDiffering += part.callsDiffering;
-  total.callsRepeating += part.callsRepeating;
-  for (std::size_t band = 0; band < part.byBand.size(); ++band)
-    AddBandCounts(total, band, part.byBand[band]);
-  total.first.insert(total.first.end(), part.first.begin(), part.first.end());
-  std::sort(total.first.begin(), total.first.end(), Before);
-  if (total.first.size() > ReportedDifferences) total.first.resize(ReportedDifferences);
 }
 
 }  // namespace roriravedev::prove

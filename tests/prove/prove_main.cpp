@@ -6,6 +6,7 @@
 // explanation exports against a plain maker of the lines. Prints one line
 // at the end, the first differences under it, and exits 0 only when none
 // differ.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,7 +25,6 @@
 #include "library_file.h"
 #include "prove_options.h"
 #include "run_summary.h"
-#include "share_report.h"
 #include "workers.h"
 
 namespace roriravedev::prove {
@@ -69,8 +69,9 @@ int Run(int argc, char **argv) {
     std::fputs(Usage, stdout);
     return 0;
   }
+  if (options.jobs == 0) options.jobs = std::max(1u, std::thread::hardware_concurrency());
   const Plan plan = MakePlan(options);
-  if (options.share) return RunShare(plan, options.shareIndex, options.shareCount, stdout);
+  if (options.share) return CheckShare(plan, options.shareIndex, options.shareCount);
 
   const bool progress =
       options.progress == 1 || (options.progress == -1 && RORIRAVEDEV_ISATTY(2));

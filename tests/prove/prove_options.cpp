@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <thread>
 
 namespace roriravedev::prove {
 
@@ -35,8 +34,9 @@ const char *const Usage =
     "               value 100 times, every one with one non-zero group, 10^4\n"
     "               drawn; those of the cheque-line exports' groups 10 times\n"
     "  --range      every k from FROM to TO - 1 with PLACES places\n"
-    "  --cut N      every range divided by N (by default on Windows, the\n"
-    "               cents by 10 and the other ranges by 100)\n"
+    "  --cut N      every range divided by N (by default on Windows and through\n"
+    "               the npm package, the cents by 10 and the other ranges by\n"
+    "               100, and the npm package's quick slice by 10)\n"
     "  --seed N     the seed of what is drawn\n"
     "  --jobs N     workers (default: one per core)\n"
     "  --json FILE  where the summary goes as JSON\n"
@@ -118,24 +118,28 @@ bool ParseOptions(int argc, char **argv, Options &options, std::string &error) {
       return false;
     }
   }
-  if (options.jobs == 0) {
-    options.jobs = std::thread::hardware_concurrency();
-    if (options.jobs == 0) options.jobs = 1;
-  }
   return true;
 }
 
 Plan MakePlan(const Options &options) {
   switch (options.mode) {
-    case Mode::Quick: return QuickPlan(options.cut != 0 ? options.cut : 1, options.seed);
+    case Mode::Quick:
+#ifdef RORIRAVEDEV_PROVE_WASM
+      // Through the npm package the quick slice is cut by 10, so that it
+      // stays cheap on two cores.
+      return QuickPlan(options.cut != 0 ? options.cut : 10, options.seed);
+#else
+      return QuickPlan(options.cut != 0 ? options.cut : 1, options.seed);
+#endif
     case Mode::Range: return RangePlan(options.places, options.from, options.to);
     case Mode::Full: break;
   }
   constexpr std::uint64_t EveryCent = 10'000'000'000;
   if (options.cut != 0) return FullPlan(EveryCent / options.cut, options.cut, options.seed);
-#ifdef _WIN32
-  // Under Wine a call costs some six times as much: every cent below 10^9,
-  // the other ranges cut by 100.
+#if defined(_WIN32) || defined(RORIRAVEDEV_PROVE_WASM)
+  // Under Wine a call costs some six times as much, and through the npm
+  // package under Node.js some ten times: every cent below 10^9, the other
+  // ranges cut by 100.
   return FullPlan(EveryCent / 10, 100, options.seed);
 #else
   return FullPlan(EveryCent, 1, options.seed);

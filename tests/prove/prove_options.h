@@ -20,7 +20,7 @@ struct Options {
   std::uint64_t from = 0, to = 0;      // --range
   std::uint64_t cut = 0;               // 0: the build's own
   std::uint64_t seed = 20261222;
-  unsigned jobs = 0;                   // 0: one per core
+  unsigned jobs = 0;                   // 0: one per core (prove_main.cpp)
   std::string json;
   int progress = -1;                   // -1: when standard error is a terminal
   bool share = false;

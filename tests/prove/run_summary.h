@@ -13,10 +13,10 @@
 namespace roriravedev::prove {
 
 struct RunFacts {
-  std::string build;    // "native", "win32", "win64"
+  std::string build;    // "native", "win32", "win64", "wasm"
   std::string library;  // the file of the library that was checked
   unsigned jobs;
-  const char *workers;  // "threads" or "processes"
+  const char *workers;  // "threads", "processes" or "Node.js processes"
   double seconds;
 };
 

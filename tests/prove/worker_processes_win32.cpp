@@ -11,6 +11,10 @@ namespace roriravedev::prove {
 
 const char *const WorkerKind = "processes";
 
+int CheckShare(const Plan &plan, unsigned index, unsigned count) {
+  return RunShare(plan, index, count, stdout);
+}
+
 namespace {
 
 struct Worker {

@@ -1,10 +1,16 @@
+#include <cstdio>
 #include <thread>
 
+#include "share_report.h"
 #include "workers.h"
 
 namespace roriravedev::prove {
 
 const char *const WorkerKind = "threads";
+
+int CheckShare(const Plan &plan, unsigned index, unsigned count) {
+  return RunShare(plan, index, count, stdout);
+}
 
 bool RunWorkers(const Plan &plan, unsigned jobs, const std::vector<std::string> &,
                 std::atomic<std::uint64_t> &done, Tally &total) {

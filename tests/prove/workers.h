@@ -1,7 +1,9 @@
 // Running a plan on every core. Natively the workers are threads of this
 // process. On Windows they are processes, each checking its share on one
 // thread: under Wine the process heap serializes the threads of a process,
-// so threads would measure that lock rather than the library.
+// so threads would measure that lock rather than the library. For the npm
+// package they are Node.js processes, each running the checker built as
+// WebAssembly over its share (wasm/prove_worker.mjs).
 #ifndef RORIRAVEDEV_PROVE_WORKERS_H
 #define RORIRAVEDEV_PROVE_WORKERS_H
 
@@ -15,8 +17,14 @@
 
 namespace roriravedev::prove {
 
-// What the workers are called in the summary: "threads" or "processes".
+// What the workers are called in the summary: "threads", "processes" or
+// "Node.js processes".
 extern const char *const WorkerKind;
+
+// Checks share `index` of `count` of the plan in this process and reports
+// it on standard output (share_report.h), as a worker process does;
+// returns the exit status.
+int CheckShare(const Plan &plan, unsigned index, unsigned count);
 
 // Checks every chunk of the plan on `jobs` workers, counting the amounts
 // checked in `done` as they go, and merges the workers' tallies into

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-PRESETS = ["spell", "native", "linux32", "win32", "win64", "asan", "tsan"]
+PRESETS = ["spell", "native", "linux32", "win32", "win64", "wasm", "asan", "tsan"]
 # (preset, the programs taken off the PATH, the packages named for them)
 WITHOUT_PROGRAMS = [
     # g++, and with it the special check of its 32-bit libraries.
