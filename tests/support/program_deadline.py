@@ -37,8 +37,7 @@ def run_within(command, deadline, input=None, **options):  # pylint: disable=red
         options["stdin"] = subprocess.PIPE
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                text=True, start_new_session=True, **options)
-    pipes = {pipe_name(stream.fileno()): name
-             for stream, name in ((process.stdout, "output"), (process.stderr, "error output"))}
+    pipes = output_pipes(process)
     try:
         output, errors = process.communicate(input, timeout=deadline)
     except subprocess.TimeoutExpired:
@@ -48,8 +47,11 @@ def run_within(command, deadline, input=None, **options):  # pylint: disable=red
     return subprocess.CompletedProcess(command, process.returncode, output, errors)
 
 
-def pipe_name(descriptor):
-    return os.readlink(f"/proc/self/fd/{descriptor}")
+def output_pipes(process):
+    """The names of the pipes of a process's output and error output, as
+    /proc shows them, each with what it is."""
+    return {os.readlink(f"/proc/self/fd/{stream.fileno()}"): name
+            for stream, name in ((process.stdout, "output"), (process.stderr, "error output"))}
 
 
 def end_session(process):
@@ -114,7 +116,7 @@ def described(pid, pipes):
     if stat is None:
         return None
     fields = stat[stat.rindex(")") + 2:].split()
-    state, parent, session = fields[0], int(fields[1]), int(fields[3])
+    state, session = fields[0], int(fields[3])
     environment = read(f"/proc/{pid}/environ", "rb") or b""
     prefix = next((entry[len(b"WINEPREFIX="):].decode(errors="replace")
                    for entry in environment.split(b"\0") if entry.startswith(b"WINEPREFIX=")),
@@ -135,8 +137,8 @@ def described(pid, pipes):
     holds = f", holds its {' and '.join(sorted(held))}" if held else ""
     line = (f"  {pid} (session {session}, state {state}, waiting in {waiting}{holds}): "
             f"{command.decode(errors='replace')[:200]}")
-    return {"pid": pid, "parent": parent, "session": session, "prefix": prefix,
-            "holds": bool(held), "line": line}
+    return {"pid": pid, "session": session, "prefix": prefix, "holds": bool(held),
+            "line": line}
 
 
 def marked(mark):

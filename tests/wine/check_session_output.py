@@ -88,8 +88,7 @@ def main():
     end_session(runner, prefix)
     first = start_waiting(runner)
     second = start_waiting(runner)
-    pipes = {program_deadline.pipe_name(stream.fileno()): name
-             for stream, name in ((first.stdout, "output"), (first.stderr, "error output"))}
+    pipes = program_deadline.output_pipes(first)
     try:
         first.stdin.close()
         if not output_end(first):
