@@ -37,3 +37,6 @@ add_custom_command(
   COMMENT "The npm package roriravedev-${PROJECT_VERSION}.tgz"
   VERBATIM)
 add_custom_target(npm_package ALL DEPENDS ${RORIRAVEDEV_NPM_PACKAGE})
+# Through the module's target: were the module's file only a file this
+# target needs, a parallel build would make the module twice at once.
+add_dependencies(npm_package wasm_module)
