@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "amount_set.h"
 
 namespace roriravedev::bench {
@@ -42,6 +46,29 @@ std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, st
     }
   }
   return figures;
+}
+
+bool ReadRoundPlan(int argc, char **argv, RoundPlan &plan) {
+  plan = RoundPlan{15, 4};
+  for (int i = 1; i < argc; ++i) {
+    int *knob = std::strcmp(argv[i], "--rounds") == 0   ? &plan.rounds
+                : std::strcmp(argv[i], "--passes") == 0 ? &plan.passes
+                                                        : nullptr;
+    if (knob == nullptr || i + 1 == argc || (*knob = std::atoi(argv[++i])) < 1) return false;
+  }
+  return true;
+}
+
+void PrintRoundFigures(const NamedContender *contenders, std::size_t count,
+                       const std::vector<std::vector<double>> &figures) {
+  std::printf("  \"ns_per_call\": {");
+  for (std::size_t c = 0; c < count; ++c) {
+    std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", contenders[c].name);
+    for (std::size_t r = 0; r < figures[c].size(); ++r)
+      std::printf("%s%.2f", r == 0 ? "" : ", ", figures[c][r]);
+    std::printf("]");
+  }
+  std::printf("\n  }");
 }
 
 }  // namespace roriravedev::bench

@@ -22,6 +22,15 @@ struct RoundPlan {
 std::vector<std::vector<double>> TimeRounds(const NamedContender *contenders, std::size_t count,
                                             const RoundPlan &plan);
 
+// The plan of the options [--rounds N] [--passes N] (15 rounds of 4 passes
+// when they are not given); false when the arguments are anything else.
+bool ReadRoundPlan(int argc, char **argv, RoundPlan &plan);
+
+// Prints the figures of TimeRounds as the JSON member "ns_per_call": each
+// contender's name and its figure of every round.
+void PrintRoundFigures(const NamedContender *contenders, std::size_t count,
+                       const std::vector<std::vector<double>> &figures);
+
 }  // namespace roriravedev::bench
 
 #endif

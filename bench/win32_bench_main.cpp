@@ -81,16 +81,11 @@ void PrintFigures(const RoundPlan &plan) {
   const auto figures = TimeRounds(Win32Contenders, Win32ContenderCount, plan);
   std::printf("{\n  \"amounts\": %zu,\n  \"cheque_amounts\": %zu,\n"
               "  \"cheque_indian_amounts\": %zu,\n  \"rounds\": %d,\n"
-              "  \"passes\": %d,\n  \"ns_per_call\": {",
+              "  \"passes\": %d,\n",
               AmountCount, ChequeAmountSet(BenchStyle::Typical).size(),
               ChequeAmountSet(BenchStyle::Indian).size(), plan.rounds, plan.passes);
-  for (std::size_t c = 0; c < Win32ContenderCount; ++c) {
-    std::printf("%s\n    \"%s\": [", c == 0 ? "" : ",", Win32Contenders[c].name);
-    for (std::size_t r = 0; r < figures[c].size(); ++r)
-      std::printf("%s%.2f", r == 0 ? "" : ", ", figures[c][r]);
-    std::printf("]");
-  }
-  std::printf("\n  }\n}\n");
+  PrintRoundFigures(Win32Contenders, Win32ContenderCount, figures);
+  std::printf("\n}\n");
 }
 
 }  // namespace
@@ -99,15 +94,10 @@ void PrintFigures(const RoundPlan &plan) {
 int main(int argc, char **argv) {
   using namespace roriravedev::bench;
   if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckContenders();
-  RoundPlan plan{15, 4};
-  for (int i = 1; i < argc; ++i) {
-    int *knob = std::strcmp(argv[i], "--rounds") == 0   ? &plan.rounds
-                : std::strcmp(argv[i], "--passes") == 0 ? &plan.passes
-                                                        : nullptr;
-    if (knob == nullptr || i + 1 == argc || (*knob = std::atoi(argv[++i])) < 1) {
-      std::fprintf(stderr, "usage: roriravedev_bench_win32 --check | [--rounds N] [--passes N]\n");
-      return 2;
-    }
+  RoundPlan plan;
+  if (!ReadRoundPlan(argc, argv, plan)) {
+    std::fprintf(stderr, "usage: roriravedev_bench_win32 --check | [--rounds N] [--passes N]\n");
+    return 2;
   }
   PrintFigures(plan);
   return 0;
