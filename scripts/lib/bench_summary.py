@@ -16,6 +16,11 @@ is printed as such, and nothing fails.
   bench_summary.py --win32 PROGRAM_JSON SUMMARY
       the Windows run: what roriravedev_bench_win32 printed (ns per call of
       every round), and the summary file to write.
+  bench_summary.py --win32-stages PROGRAM_JSON SUMMARY
+      the stages of the wide call under Windows: what
+      roriravedev_bench_win32_stages printed (ns per call of every round of
+      each build that stops after a stage, and of the shipped DLL), and the
+      summary file to write.
   bench_summary.py --js BENCHMARK_JSON JS_JSON SUMMARY
       the npm package's run: Google Benchmark's JSON of the native
       contenders that it is set against, what bench/js/bench.mjs wrote (ns
@@ -29,6 +34,12 @@ fraction of that ideal reached.
 
 Windows: each contender's figure is its best round (the one least disturbed
 by the rest of the machine); the median of the rounds is kept beside it.
+
+The wide call's stages (bench/wide_call_stages.txt): natively from
+callgrind's count of the wide call's instructions by the source file that
+they come from, inlined or not, each file's part of the call given by
+SOURCE_PARTS; under Windows by difference, each stage costing what the build
+that stops after it takes beyond the build that stops before it.
 
 JavaScript: each contender's figure is the median of its rounds. words()
 given the figures is set against the native decimal wide export, with the
@@ -46,6 +57,7 @@ with the goal that it costs at most half as much again; and the same with
 the typical style in Indian groups with British "and" (cheque_indian /
 decimal), with the same goal."""
 
+import fnmatch
 import json
 import os
 import platform
@@ -81,6 +93,141 @@ WIN32_GOALS = {
     "cheque_over_decimal": ("at most", 1.5),
     "cheque_indian_over_decimal": ("at most", 1.5),
 }
+
+# The stages of the wide double call, in its order, each with the part of
+# the call that it belongs to: bench/wide_call_stages.txt.
+STAGES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench",
+                            "wide_call_stages.txt")
+# The part of the wide call that the code of a source file serves, as
+# callgrind attributes it ("file:function", the file's name without its
+# folder, matched in turn; the first that matches). "shared" code serves
+# several parts and is a row of its own, as is code that no line names.
+SOURCE_PARTS = [
+    ("translate_double.cpp:*", "call"),
+    ("host_error.h:*", "guard"),
+    ("host_state.h:*", "guard"),
+    ("fpu_guard.h:*", "guard"),
+    ("*:__errno_location", "guard"),
+    ("split_amount.cpp:*", "split"),
+    ("cut_into_groups.cpp:*", "groups"),
+    ("spell_group.cpp:*", "words"),
+    ("write_sentence.cpp:*", "words"),
+    ("fraction_phrase.cpp:*", "fraction"),
+    ("result_block.cpp:*", "block"),
+    ("result_block.h:*", "block"),
+    ("global_memory.cpp:*", "block"),
+    ("block_table.cpp:*", "block"),
+    ("atomic_base.h:*", "block"),
+    ("*:malloc", "block"),
+    ("*:__memcpy*", "block"),
+    # The block's copy and zeros, inlined into the export's SpellWide.
+    ("string_fortified.h:*SpellWide*", "block"),
+    ("string_fortified.h:*", "shared"),
+    ("read_double.cpp:*", "shared"),
+    ("whole_double_shortcuts.h:*", "shared"),
+    ("append_word.h:*", "shared"),
+]
+
+
+def read_stages():
+    """The stages of the wide call, in its order: (stage, part, what a build
+    that stops after it has done)."""
+    stages = []
+    with open(STAGES_TABLE) as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                stage, part, what = line.split(None, 2)
+                stages.append((stage, part, what.strip()))
+    return stages
+
+
+def self_counts(path):
+    """callgrind's own instructions of each source file and function (the
+    file where the code was written, inlined or not), with the total that
+    callgrind counted: {(file, function): count}, total."""
+    names = {"fl": {}, "fn": {}}
+    kinds = {"fl": "fl", "fi": "fl", "fe": "fl", "fn": "fn", "cfl": "fl", "cfi": "fl",
+             "cfn": "fn"}
+    counts, total = {}, None
+    where = {"fl": None, "fn": None}
+    skip_next = False
+
+    def name(kind, text):
+        table = names[kinds[kind]]
+        if text.startswith("("):
+            ident, _, rest = text.partition(")")
+            if rest.strip():
+                table[ident] = rest.strip()
+            return table[ident]
+        return text
+
+    with open(path) as f:
+        for line in f:
+            key, eq, value = line.rstrip("\n").partition("=")
+            if eq and key in kinds:
+                found = name(key, value)
+                if key in ("fl", "fi", "fe", "fn"):
+                    where[kinds[key]] = found
+                continue
+            if line.startswith("calls="):
+                skip_next = True
+            elif line.startswith(("summary:", "totals:")):
+                total = int(line.split()[1])
+            elif line[:1].isdigit() or line[:1] in "+-*":
+                fields = line.split()
+                if skip_next:
+                    skip_next = False
+                elif len(fields) > 1:
+                    place = (os.path.basename(where["fl"]), where["fn"])
+                    counts[place] = counts.get(place, 0) + int(fields[1])
+    if total is None:
+        raise SystemExit("bench_summary: no totals in " + path)
+    return counts, total
+
+
+def source_part(source, function):
+    for pattern, part in SOURCE_PARTS:
+        if fnmatch.fnmatchcase(f"{source}:{function}", pattern):
+            return part
+    return None
+
+
+def native_stages(callgrind_wide, wide_calls):
+    """The wide call's instructions per call, by the part of the call that
+    they serve: one row a part (its files beside it), in the order of the
+    call, then one a shared file and one a file that SOURCE_PARTS does not
+    know; every instruction in one row."""
+    counts, total = self_counts(callgrind_wide)
+    parts = []
+    for _, part, _ in read_stages():
+        if part not in parts:
+            parts.append(part)
+    rows = {part: {"instructions_per_call": 0.0, "sources": set()} for part in parts}
+    assert {part for _, part in SOURCE_PARTS} <= set(parts) | {"shared"}, "a part of no stage"
+    for (source, function), count in sorted(counts.items()):
+        part = source_part(source, function)
+        if part not in rows or part == "shared":
+            label = f"{part} {source}" if part == "shared" else f"unknown {source}:{function}"
+            rows.setdefault(label, {"instructions_per_call": 0.0, "sources": set()})
+            part = label
+        rows[part]["instructions_per_call"] += count / int(wide_calls)
+        rows[part]["sources"].add(source)
+    assert sum(counts.values()) == total, (sum(counts.values()), total)
+    per_call = total / int(wide_calls)
+    return {"instructions_per_call": per_call,
+            "rows": {label: {"instructions_per_call": row["instructions_per_call"],
+                             "share": row["instructions_per_call"] / per_call,
+                             "sources": sorted(row["sources"])}
+                     for label, row in rows.items()}}
+
+
+def print_native_stages(stages):
+    print(f"callgrind: where the wide call's instructions go, per call "
+          f"({stages['instructions_per_call']:.1f} in all, by source file)")
+    for label, row in stages["rows"].items():
+        sources = "" if label.endswith(row["sources"][0]) else "   " + ", ".join(row["sources"])
+        print(f"  {label:32s} {row['instructions_per_call']:6.1f} {100 * row['share']:5.1f} %"
+              f"{sources}")
 
 
 def goal_fields(goals, figures):
@@ -198,6 +345,7 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
         "callgrind_instructions_per_cheque_indian_call": indian_ir_per_call,
         "callgrind_instructions_per_cheque_indian_decimal_call": indian_decimal_ir_per_call,
         "callgrind_cheque_indian_over_decimal": indian_ir_per_call / indian_decimal_ir_per_call,
+        "callgrind_wide_call_stages": native_stages(callgrind_wide, wide_calls),
     }
     summary.update(goal_fields(GOALS, summary))
     summary["machine"] = {k: context.get(k) for k in ("host_name", "num_cpus", "mhz_per_cpu", "load_avg")}
@@ -247,6 +395,7 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
           f"export with the Indian style, {summary['callgrind_cheque_indian_over_decimal']:.2f} of "
           f"the decimal wide one's over the same amounts ({indian_decimal_ir_per_call:.0f}) "
           f"{goal('callgrind_cheque_indian_over_decimal')}")
+    print_native_stages(summary["callgrind_wide_call_stages"])
     print(f"written: {benchmark_json}, {summary_json}")
 
 
@@ -302,6 +451,45 @@ def win32(program_json, summary_json):
     print(f"written: {program_json}, {summary_json}")
 
 
+def win32_stages(program_json, summary_json):
+    """The bench builds that stop after each stage of the wide call: each
+    build's best round, the difference to the build before (the stage's
+    cost) and its share of the whole call, the last build's."""
+    with open(program_json) as f:
+        run = json.load(f)
+    rounds = run["ns_per_call"]
+    stages = read_stages()
+    best = {name: min(figures) for name, figures in rounds.items()}
+    whole = best[stages[-1][0]]
+    rows, before = {}, 0.0
+    for stage, part, what in stages:
+        rows[stage] = {"part": part, "ns_per_call": best[stage], "cost": best[stage] - before,
+                       "share": (best[stage] - before) / whole,
+                       "median_ns_per_call": statistics.median(rounds[stage])}
+        before = best[stage]
+    summary = {
+        "stages": rows,
+        "shipped_ns_per_call": best["shipped"],
+        "shipped_median_ns_per_call": statistics.median(rounds["shipped"]),
+        "amounts": run["amounts"],
+        "rounds": run["rounds"],
+        "calls_per_round": run["amounts"] * run["passes"],
+    }
+    write_summary(summary, summary_json)
+
+    print(f"the wide call's stages, Win32 under Wine: ns per call of the build that stops after "
+          f"each, best of {run['rounds']} rounds of {summary['calls_per_round']} calls (median), "
+          f"the stage's cost (the difference to the build before) and its share of the whole call")
+    for stage, part, what in stages:
+        row = rows[stage]
+        print(f"  {stage:9s} {row['ns_per_call']:7.1f} ({row['median_ns_per_call']:6.1f})"
+              f" {row['cost']:7.1f} {100 * row['share']:5.1f} %   {what}")
+    print(f"  {'shipped':9s} {best['shipped']:7.1f} ({summary['shipped_median_ns_per_call']:6.1f})"
+          f"                  the shipped DLL's export, for the whole call beside it")
+    print("every call followed by GlobalFree of the block that it returns, none when null")
+    print(f"written: {program_json}, {summary_json}")
+
+
 def javascript(benchmark_json, js_json, summary_json):
     _, native_figures = medians(benchmark_json)
     with open(js_json) as f:
@@ -343,6 +531,8 @@ def javascript(benchmark_json, js_json, summary_json):
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--win32":
         win32(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "--win32-stages":
+        win32_stages(*sys.argv[2:])
     elif len(sys.argv) == 5 and sys.argv[1] == "--js":
         javascript(*sys.argv[2:])
     elif len(sys.argv) == 17:
