@@ -225,7 +225,8 @@ def print_native_stages(stages):
     print(f"callgrind: where the wide call's instructions go, per call "
           f"({stages['instructions_per_call']:.1f} in all, by source file)")
     for label, row in stages["rows"].items():
-        sources = "" if label.endswith(row["sources"][0]) else "   " + ", ".join(row["sources"])
+        # A shared or unknown row's label names its file already.
+        sources = "" if " " in label else "   " + ", ".join(row["sources"])
         print(f"  {label:32s} {row['instructions_per_call']:6.1f} {100 * row['share']:5.1f} %"
               f"{sources}")
 
