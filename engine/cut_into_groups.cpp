@@ -15,16 +15,17 @@ std::uint32_t GroupNumber(double remainder) {
   return SmallWhole(remainder);
 }
 
-// Writes the groups of n (below 2^31) from groups[count] on, at least one,
-// until nothing is left of n and the count has reached `minimumCount` (zero
-// groups making up the difference); returns the new count.
-std::uint32_t CutSmall(std::uint32_t n, std::uint32_t count, std::uint32_t minimumCount,
-                       std::uint32_t groups[MaxGroups]) {
-  do {
-    groups[count++] = n % 1000;
-    n /= 1000;
-  } while (n != 0 || count < minimumCount);
-  return count;
+// Writes the three groups of n (below 10^9) from groups[at] on, the top
+// ones 0 where n is shorter, and returns the count of groups up to its
+// most significant non-zero one, counted from `at` (1 for n below 1000).
+// No loop: the same few steps whatever n is.
+std::uint32_t CutBelowBillion(std::uint32_t n, std::uint32_t *groups) {
+  const std::uint32_t thousands = n / 1000;
+  const std::uint32_t millions = n / 1'000'000;
+  groups[0] = n - thousands * 1000;
+  groups[1] = thousands - millions * 1000;
+  groups[2] = millions;
+  return 1 + static_cast<std::uint32_t>(n >= 1000) + static_cast<std::uint32_t>(n >= 1'000'000);
 }
 
 }  // namespace
@@ -70,11 +71,13 @@ std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
     // a whole number below 2^53, and (w - r) * 0.001 lands within far less
     // than half a unit of the last place of the quotient, so it rounds to
     // it. The loop then gives the integer digits, which come here from the
-    // low nine digits and the rest, each small enough for 32 bits.
-    const double high = WholeQuotient(wholePart, 1e9);
-    const std::uint32_t low = SmallWhole(wholePart - high * 1e9);
-    if (high == 0) return CutSmall(low, 0, 0, groups);
-    return CutSmall(SmallWhole(high), CutSmall(low, 0, 3, groups), 0, groups);
+    // low nine digits and the rest (below 2^53 / 10^9, a few million), each
+    // small enough for 32 bits.
+    const std::uint32_t high = SmallWholeQuotient(wholePart, 1e9);
+    const std::uint32_t low = SmallWhole(wholePart - static_cast<double>(high) * 1e9);
+    const std::uint32_t lowCount = CutBelowBillion(low, groups);
+    if (high == 0) return lowCount;
+    return 3 + CutBelowBillion(high, groups + 3);
   }
   double w = wholePart;
   while (count < MaxGroups) {

@@ -51,10 +51,10 @@ std::size_t WriteFractionPhrase(const char16_t *digits, std::uint32_t places, ch
 void FractionDigits(double fractionValue, std::uint32_t places, char16_t *digits) {
   // A whole double below 10^10 is an exact integer, so its integer digits
   // are the digits of its fixed-point form: the low five, then the rest.
-  const double high = WholeQuotient(fractionValue, 1e5);
-  std::uint32_t rest = SmallWhole(fractionValue - high * 1e5);
+  const std::uint32_t high = SmallWholeQuotient(fractionValue, 1e5);
+  std::uint32_t rest = SmallWhole(fractionValue - static_cast<double>(high) * 1e5);
   for (std::uint32_t k = 0; k < places; ++k) {
-    if (k == 5) rest = SmallWhole(high);
+    if (k == 5) rest = high;
     digits[places - 1 - k] = static_cast<char16_t>(u'0' + rest % 10);
     rest /= 10;
   }

@@ -5,12 +5,31 @@ namespace {
 
 template <typename Unit>
 bool IsDigit(Unit unit) {
-  return unit >= Unit('0') && unit <= Unit('9');
+  // One comparison: a unit below '0' wraps round to a large difference.
+  return static_cast<std::uint32_t>(unit) - std::uint32_t{'0'} <= 9;
 }
 
 template <typename Unit>
 std::uint32_t DigitOf(Unit unit) {
   return static_cast<std::uint32_t>(unit - Unit('0'));
+}
+
+// How many digits there are from `p` on, counting no further than `limit`:
+// it reads each unit only once the one before it was a digit, so never
+// past the first unit that is not one, and never past the limit. Four
+// units a round, the limit tested once a round.
+template <typename Unit>
+std::uint32_t CountDigits(const Unit *p, std::uint32_t limit) {
+  std::uint32_t n = 0;
+  for (; n + 4 <= limit; n += 4) {
+    if (!IsDigit(p[n])) return n;
+    if (!IsDigit(p[n + 1])) return n + 1;
+    if (!IsDigit(p[n + 2])) return n + 2;
+    if (!IsDigit(p[n + 3])) return n + 3;
+  }
+  for (; n < limit; ++n)
+    if (!IsDigit(p[n])) return n;
+  return n;
 }
 
 // The groups of the whole digits from `first` to `last` (1 to
@@ -19,10 +38,13 @@ template <typename Unit>
 void CutDigitsIntoGroups(const Unit *first, const Unit *last, SentenceParts &parts) {
   const auto count = static_cast<std::uint32_t>(last - first);
   const std::uint32_t groups = (count + 2) / 3;
-  std::uint32_t group = 0;
-  for (std::uint32_t lead = count - 3 * (groups - 1); lead > 0; --lead)
-    group = group * 10 + DigitOf(*first++);
+  // The most significant group holds the 1 to 3 digits left over.
+  const std::uint32_t lead = count - 3 * (groups - 1);
+  std::uint32_t group = DigitOf(first[0]);
+  if (lead >= 2) group = group * 10 + DigitOf(first[1]);
+  if (lead == 3) group = group * 10 + DigitOf(first[2]);
   parts.groups[groups - 1] = group;
+  first += lead;
   for (std::uint32_t g = groups - 1; g-- > 0; first += 3)
     parts.groups[g] = DigitOf(first[0]) * 100 + DigitOf(first[1]) * 10 + DigitOf(first[2]);
   parts.groupCount = groups;
@@ -40,11 +62,11 @@ bool Read(const Unit *text, std::uint32_t places, SentenceParts &parts, DecimalR
   bool anyDigit = false;
   while (*p == Unit('0')) ++p, anyDigit = true;
   const Unit *const wholeFirst = p;
-  for (std::uint32_t count = 0; IsDigit(*p); ++p) {
-    if (++count > MaxWholeDigits) {
-      refusal.fault = DecimalFault::TooManyDigits;
-      return false;
-    }
+  // One digit more than the most is the refused one, and read no further.
+  p += CountDigits(p, MaxWholeDigits + 1);
+  if (p - wholeFirst > static_cast<std::ptrdiff_t>(MaxWholeDigits)) {
+    refusal.fault = DecimalFault::TooManyDigits;
+    return false;
   }
   const Unit *const wholeLast = p;
   anyDigit |= wholeLast != wholeFirst;

@@ -1,7 +1,5 @@
 #include "read_double.h"
 
-#include <cmath>
-
 namespace roriravedev {
 
 SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
@@ -11,8 +9,9 @@ SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
   if (negative) value = -value;
   if (places > MaxPlaces) places = MaxPlaces;
   const SplitParts split = SplitAmount(value, places);
-  // A NaN whole part is unordered: it counts as zero.
-  parts.zeroWhole = split.wholePart == 0 || std::isnan(split.wholePart);
+  // A NaN whole part is unordered: it counts as zero (and -0.0 is no more
+  // above zero than 0.0).
+  parts.zeroWhole = !(split.wholePart > 0);
   // Without places, an amount that rounds to zero is "zero" whatever its sign.
   parts.negative = negative && !(parts.zeroWhole && places == 0);
   parts.places = places;

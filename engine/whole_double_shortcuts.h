@@ -30,8 +30,9 @@ inline double FloorOfNonNegative(double x) {
 #endif
 }
 
-// floor(x) == x for x of zero or more, with a NaN counted as whole.
-inline bool IsWholeOrNaN(double x) { return FloorOfNonNegative(x) == x || x != x; }
+// floor(x) == x for x of zero or more, with a NaN counted as whole (a NaN
+// is unordered, so its floor, itself, is not below it).
+inline bool IsWholeOrNaN(double x) { return !(FloorOfNonNegative(x) < x); }
 
 // floor(whole / divisor) for whole numbers below 2^53, the divisor at least 1:
 // the true quotient is either whole or at least 1 / divisor below the next
@@ -44,6 +45,13 @@ inline double WholeQuotient(double whole, double divisor) {
 // A whole double from 0 to 2^31 - 1 as an integer (one SSE2 conversion).
 inline std::uint32_t SmallWhole(double whole) {
   return static_cast<std::uint32_t>(static_cast<std::int32_t>(whole));
+}
+
+// WholeQuotient as an integer, for quotients below 2^31: the conversion
+// truncates, which floors a quotient of zero or more, so no test of its
+// size is needed.
+inline std::uint32_t SmallWholeQuotient(double whole, double divisor) {
+  return SmallWhole(whole / divisor);
 }
 
 }  // namespace roriravedev

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t Unwritten = 0xDEADBEEF;
 
-// The groups that CutIntoGroups reports, after checking that it wrote no
-// slot past them.
+// The groups that CutIntoGroups reports, after checking that it wrote
+// nothing past them but zero groups, and nothing past the array.
 std::vector<std::uint32_t> Groups(double wholePart) {
   std::uint32_t groups[MaxGroups + 1];
   for (std::uint32_t &group : groups) group = Unwritten;
@@ -25,8 +25,10 @@ std::vector<std::uint32_t> Groups(double wholePart) {
   EXPECT_GE(count, 1u) << wholePart;
   EXPECT_LE(count, MaxGroups) << wholePart;
   if (count < 1 || count > MaxGroups) return {};
-  for (std::uint32_t i = count; i <= MaxGroups; ++i)
-    EXPECT_EQ(groups[i], Unwritten) << wholePart << ": slot " << i << " past " << count;
+  for (std::uint32_t i = count; i < MaxGroups; ++i)
+    EXPECT_TRUE(groups[i] == Unwritten || groups[i] == 0)
+        << wholePart << ": slot " << i << " past " << count << " holds " << groups[i];
+  EXPECT_EQ(groups[MaxGroups], Unwritten) << wholePart << ": past the array";
   return std::vector<std::uint32_t>(groups, groups + count);
 }
 
