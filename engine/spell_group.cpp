@@ -6,11 +6,13 @@ namespace roriravedev {
 namespace {
 
 // The two halves of a group's words, joined once, at compile time, from
-// the vocabulary: "one hundred" to "nine hundred", and the words of 0 to 99
-// ("", "one", "ten", "nineteen", "twenty", "twenty-one", "ninety-nine").
-// A group is then at most two moves and a space.
+// the vocabulary: "one hundred" to "nine hundred", the same with the space
+// that joins them to a rest ("one hundred "), and the words of 0 to 99 ("",
+// "one", "ten", "nineteen", "twenty", "twenty-one", "ninety-nine"). A group
+// is then at most two moves.
 struct GroupWordRuns {
   Word hundreds[10];
+  Word hundredsThenSpace[10];
   Word belowHundred[100];
 };
 
@@ -27,7 +29,10 @@ constexpr Word Joined(const Word &first, const Word &second) {
 
 constexpr GroupWordRuns MakeGroupWords() {
   GroupWordRuns words{};
-  for (unsigned h = 1; h <= 9; ++h) words.hundreds[h] = Joined(WordTable[UnitsBase + h], Hundred);
+  for (unsigned h = 1; h <= 9; ++h) {
+    words.hundreds[h] = Joined(WordTable[UnitsBase + h], Hundred);
+    words.hundredsThenSpace[h] = Joined(words.hundreds[h], Space);
+  }
   for (unsigned n = 1; n <= 99; ++n) {
     const unsigned t = n / 10, u = n % 10;
     if (t == 0) {
@@ -57,32 +62,27 @@ static_assert(LongestOf(GroupWords.hundreds, 10) + And.length +
                   LongestBritishGroupUnits,
               "LongestBritishGroupUnits bounds every group with British \"and\"");
 
-// The words of n, `joinRest` writing what joins its hundred to a non-zero
-// rest and returning the position after it.
-template <typename JoinRest>
-std::size_t Spell(std::uint32_t n, char16_t *out, JoinRest joinRest) {
+}  // namespace
+
+std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
+  const std::uint32_t h = n / 100;
+  const std::uint32_t rest = n - h * 100;
+  char16_t *end = out;
+  if (h != 0) end = AppendWord(end, rest != 0 ? GroupWords.hundredsThenSpace[h] : GroupWords.hundreds[h]);
+  end = AppendWord(end, GroupWords.belowHundred[rest]);
+  return static_cast<std::size_t>(end - out);
+}
+
+std::size_t SpellBritishGroup(std::uint32_t n, char16_t *out) {
   const std::uint32_t h = n / 100;
   const std::uint32_t rest = n - h * 100;
   char16_t *end = out;
   if (h != 0) {
     end = AppendWord(end, GroupWords.hundreds[h]);
-    if (rest != 0) end = joinRest(end);
+    if (rest != 0) end = AppendWord(end, And);
   }
   end = AppendWord(end, GroupWords.belowHundred[rest]);
   return static_cast<std::size_t>(end - out);
-}
-
-}  // namespace
-
-std::size_t SpellGroup(std::uint32_t n, char16_t *out) {
-  return Spell(n, out, [](char16_t *end) {
-    *end = Space.text[0];
-    return end + 1;
-  });
-}
-
-std::size_t SpellBritishGroup(std::uint32_t n, char16_t *out) {
-  return Spell(n, out, [](char16_t *end) { return AppendWord(end, And); });
 }
 
 }  // namespace roriravedev
