@@ -41,7 +41,6 @@ else()
   set(RORIRAVEDEV_PLATFORM_SOURCES
     platform/block_table.cpp
     platform/global_memory.cpp
-    platform/code_page.cpp
   )
 endif()
 set(RORIRAVEDEV_SOURCES
@@ -119,10 +118,10 @@ if(NOT WIN32)
 endif()
 # The engine's small functions live in files of their own; optimising the
 # library as a whole inlines them into the one call they serve. The
-# optimised builds take -O3, which beyond -O2 vectorises two short loops (a
-# zero fraction's placeholder digits, the code-page conversion's last units
-# below 8); the conversion's runs of 8 and 16 units are SSE2 written by hand
-# (platform/code_page.cpp). The sanitized builds are left as they are.
+# optimised builds take -O3, which beyond -O2 vectorises short loops (a
+# zero fraction's placeholder digits, the narrow text's last units below
+# 8); the narrow text's runs of 8 and 16 units are SSE2 written by hand
+# (exports/narrow_text.h). The sanitized builds are left as they are.
 if(NOT RORIRAVEDEV_SANITIZE)
   include(CheckIPOSupported)
   check_ipo_supported(RESULT RORIRAVEDEV_WHOLE_LIBRARY_OPTIMISATION LANGUAGES CXX)

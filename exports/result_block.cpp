@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "narrow_text.h"
+
 namespace roriravedev {
 namespace {
 
@@ -63,17 +65,7 @@ HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t 
   void *data;
   HGLOBAL block = OpenNewBlock(blockBytes, data);
   if (block == nullptr) return nullptr;
-  // An empty text needs no conversion (a length of 0 would be refused). A
-  // conversion that wrote less than the whole text is a failure, never an
-  // empty or cut sentence.
-  const int n = static_cast<int>(length);
-  if (n > 0 && WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const roriravedev_utf16 *>(text), n,
-                                   static_cast<char *>(data), static_cast<int>(blockBytes),
-                                   nullptr, nullptr) < n) {
-    CloseNewBlock(block);
-    GlobalFree(block);
-    return nullptr;
-  }
+  WriteNarrowText(text, length, static_cast<char *>(data));
   ZeroAfter(data, length, blockBytes);
   CloseNewBlock(block);
   return block;

@@ -17,10 +17,10 @@ namespace roriravedev {
 HGLOBAL WideResultBlock(const char16_t *text, std::size_t length);
 
 // A new block of `blockBytes` bytes (at least length + 1) holding the text
-// converted to 8-bit text in the ANSI code page, one byte per unit (every
-// text of the library is ASCII), every byte after it zero. A null handle
-// when the block cannot be allocated or locked, or when the conversion
-// writes less than the whole text; then nothing is left allocated.
+// as 8-bit text, the same bytes in every ANSI code page, one byte per unit
+// (every text of the library is ASCII: narrow_text.h), every byte after it
+// zero. A null handle when the block cannot be allocated or locked; then
+// nothing is left allocated.
 HGLOBAL NarrowResultBlock(const char16_t *text, std::size_t length, std::size_t blockBytes);
 
 // A new block of `bytes`, open for writing at `data`, or a null handle with

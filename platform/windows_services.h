@@ -11,24 +11,9 @@
 
 typedef uint32_t DWORD;
 typedef roriravedev_utf16 WCHAR;
-typedef const char *LPCSTR;
-typedef char *LPSTR;
-typedef const WCHAR *LPCWCH;
-typedef BOOL *LPBOOL;
 
 #define TRUE 1
 #define FALSE 0
-#define CP_ACP 0u
-
-// Converts UTF-16 to the fixed single-byte page that stands in for the ANSI
-// code page: units below 0x100 map to the byte of the same value (so ASCII
-// maps to itself), anything else to '?'. Takes what the narrow export
-// passes, and returns 0 for anything else: CP_ACP, no flags, an explicit
-// length of at least 1, an output of at least that size, no default
-// character and no flag for its use. Returns the bytes written, one per
-// unit.
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR narrow,
-                        int narrowSize, LPCSTR defaultChar, LPBOOL usedDefaultChar);
 
 namespace roriravedev {
 

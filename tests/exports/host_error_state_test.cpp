@@ -68,14 +68,12 @@ TEST(HostErrorState, EverySentenceLeavesIt) {
 
 #ifdef _WIN32
 
-// The DLL's imports of GlobalAlloc, GlobalFree and WideCharToMultiByte
-// replaced by the test's own: counting the blocks, failing the allocation
-// as Windows does (null, ERROR_NOT_ENOUGH_MEMORY), or converting only half
-// the text. (The DLL imports nothing else that could allocate: the image
+// The DLL's imports of GlobalAlloc and GlobalFree replaced by the test's
+// own: counting the blocks, or failing the allocation as Windows does
+// (null, ERROR_NOT_ENOUGH_MEMORY). (The DLL imports nothing else that could allocate: the image
 // test holds its imports to KERNEL32.dll.)
 using GlobalAllocFunction = HGLOBAL(WINAPI *)(UINT, SIZE_T);
 using GlobalFreeFunction = HGLOBAL(WINAPI *)(HGLOBAL);
-using ConversionFunction = int(WINAPI *)(UINT, DWORD, LPCWCH, int, LPSTR, int, LPCCH, LPBOOL);
 
 GlobalAllocFunction realGlobalAlloc = nullptr;
 GlobalFreeFunction realGlobalFree = nullptr;
@@ -99,24 +97,14 @@ HGLOBAL WINAPI TestGlobalFree(HGLOBAL block) {
   return realGlobalFree(block);
 }
 
-int WINAPI ShortConversion(UINT, DWORD, LPCWCH wide, int wideLength, LPSTR narrow, int, LPCCH,
-                           LPBOOL) {
-  const int half = wideLength / 2;
-  for (int i = 0; i < half; ++i) narrow[i] = static_cast<char>(wide[i]);
-  SetLastError(ERROR_INSUFFICIENT_BUFFER);
-  return half;
-}
-
 class ReplacedImports : public ::testing::Test {
  protected:
   void SetUp() override {
     HMODULE dll = LibraryModule();
     allocSlot_ = ImportSlot(dll, "kernel32.dll", "GlobalAlloc");
     freeSlot_ = ImportSlot(dll, "kernel32.dll", "GlobalFree");
-    conversionSlot_ = ImportSlot(dll, "kernel32.dll", "WideCharToMultiByte");
     ASSERT_NE(allocSlot_, nullptr) << "the DLL imports GlobalAlloc from KERNEL32";
     ASSERT_NE(freeSlot_, nullptr);
-    ASSERT_NE(conversionSlot_, nullptr);
     allocationFails = false;
     allocations = liveBlocks = 0;
     realGlobalAlloc = reinterpret_cast<GlobalAllocFunction>(
@@ -132,19 +120,10 @@ class ReplacedImports : public ::testing::Test {
       ReplaceImport(allocSlot_, reinterpret_cast<void *>(realGlobalAlloc));
     if (freeSlot_ != nullptr && realGlobalFree != nullptr)
       ReplaceImport(freeSlot_, reinterpret_cast<void *>(realGlobalFree));
-    if (conversionSlot_ != nullptr && realConversion_ != nullptr)
-      ReplaceImport(conversionSlot_, realConversion_);
-  }
-
-  void ShortenConversion() {
-    realConversion_ = ReplaceImport(conversionSlot_, reinterpret_cast<void *>(&ShortConversion));
-    ASSERT_NE(realConversion_, nullptr);
   }
 
   void **allocSlot_ = nullptr;
   void **freeSlot_ = nullptr;
-  void **conversionSlot_ = nullptr;
-  void *realConversion_ = nullptr;
 };
 
 // The block is all that a call allocates: one GlobalAlloc.
@@ -175,26 +154,6 @@ TEST_F(ReplacedImports, FailedAllocationGivesNullAndLeavesTheErrorState) {
     }
   }
   EXPECT_EQ(liveBlocks, 0);
-}
-
-TEST_F(ReplacedImports, ShortConversionGivesNullAndFreesTheBlock) {
-  ShortenConversion();
-  const ExportUnderTest &narrow = NarrowExportUnderTest();
-  for (const AmountCase &c : AmountCases()) {
-    ErrorState after{};
-    HGLOBAL block = CallAsHost(narrow, c.value, c.places, after);
-    ExpectHostErrorState(after, narrow, c.value, c.places);
-    if (*c.sentence == 0) {
-      // The empty sentence needs no conversion and still comes back.
-      ASSERT_NE(block, nullptr);
-      EXPECT_EQ(GlobalSize(block), 1u);
-      GlobalFree(block);
-      liveBlocks = 0;
-      continue;
-    }
-    EXPECT_EQ(block, nullptr) << c.value << " places " << c.places;
-    EXPECT_EQ(liveBlocks, 0) << c.value << " places " << c.places;
-  }
 }
 
 #endif
