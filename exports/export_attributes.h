@@ -16,9 +16,9 @@
 // floating-point environment is set: noinline alone still lets GCC
 // propagate and clone across the call.
 #if defined(__GNUC__) && !defined(__clang__)
-#define RORIRAVEDEV_OPAQUE_CALL __attribute__((noinline, noipa))
+#define RORIRAVEDEV_OPAQUE_CALL __attribute__((noinline, noipa, flatten))
 #else
-#define RORIRAVEDEV_OPAQUE_CALL __attribute__((noinline))
+#define RORIRAVEDEV_OPAQUE_CALL __attribute__((noinline, flatten))
 #endif
 
 #endif
