@@ -5,6 +5,12 @@
 namespace roriravedev {
 namespace {
 
+// The words of a group, with "and" as British English says it or not.
+template <bool British>
+std::size_t SpellAnyGroup(std::uint32_t n, char16_t *out) {
+  return British ? SpellBritishGroup(n, out) : SpellGroup(n, out);
+}
+
 // The words of a whole number as they are written, term by term from the
 // most significant: each term a number of 0 to 999 (0 writes nothing), a
 // space before it when words precede it, then its scale word; with
@@ -16,12 +22,10 @@ struct WholeWriter {
 
   bool Started() const { return end != start; }
 
-  void Group(std::uint32_t n) { end += British ? SpellBritishGroup(n, end) : SpellGroup(n, end); }
-
   void Term(std::uint32_t n, const Word &scale) {
     if (n == 0) return;
     if (Started()) *end++ = Space.text[0];
-    Group(n);
+    end += SpellAnyGroup<British>(n, end);
     end = AppendWord(end, scale);
   }
 
@@ -34,18 +38,32 @@ struct WholeWriter {
       *end++ = Space.text[0];
       if (British && n < 100) end = AppendWord(end, AndThen);
     }
-    Group(n);
+    end += SpellAnyGroup<British>(n, end);
   }
 };
 
-// Each group with its scale word.
+// Each group with its scale word. The most significant group with words
+// comes first, with no space before it; every later one that is not 0 has
+// one, so that no term need ask whether words precede it.
 template <bool British>
 char16_t *WriteGroups(const SentenceParts &parts, char16_t *out) {
-  WholeWriter<British> writer{out, out};
-  for (std::uint32_t g = parts.groupCount; g-- > 1;)
-    writer.Term(parts.groups[g], WordTable[ScaleBase + g]);
-  writer.LastTerm(parts.groups[0]);
-  return writer.end;
+  std::uint32_t g = parts.groupCount - 1;
+  while (g > 0 && parts.groups[g] == 0) --g;
+  char16_t *end = out + SpellAnyGroup<British>(parts.groups[g], out);
+  if (g == 0) return end;
+  end = AppendWord(end, WordTable[ScaleBase + g]);
+  while (--g > 0) {
+    const std::uint32_t n = parts.groups[g];
+    if (n == 0) continue;
+    *end++ = Space.text[0];
+    end += SpellAnyGroup<British>(n, end);
+    end = AppendWord(end, WordTable[ScaleBase + g]);
+  }
+  const std::uint32_t last = parts.groups[0];
+  if (last == 0) return end;
+  *end++ = Space.text[0];
+  if (British && last < 100) end = AppendWord(end, AndThen);
+  return end + SpellAnyGroup<British>(last, end);
 }
 
 // Each level of seven digits, from the top: its lakhs, its thousands and
