@@ -8,8 +8,6 @@
 // it. A build that stops before the block returns a null handle; one that
 // stops at the block's allocation or its lock returns the block unwritten,
 // every byte zero, unlocked.
-#include <cmath>
-
 #include "export_attributes.h"
 #include "host_state.h"
 #include "read_double.h"
@@ -33,10 +31,9 @@ inline void Keep(const T &value) {
 // The sentence without its fraction, or less: what WriteDoubleSentence
 // writes, as engine/read_double.cpp reads the amount, stopped after the
 // split, the groups or the words (the sign and the whole part's words:
-// WriteSentence of the parts without places). Out of line, as
-// WriteDoubleSentence is in the export.
-__attribute__((flatten, noinline)) std::size_t WriteWholeSentence(double value, std::uint32_t places,
-                                                        char16_t *out) {
+// WriteSentence of the parts without places). Flattened into the opaque
+// call, as WriteDoubleSentence is in the export.
+inline std::size_t WriteWholeSentence(double value, std::uint32_t places, char16_t *out) {
   SentenceParts parts;
   const bool negative = !(value >= 0);
   if (negative) value = -value;
@@ -46,7 +43,7 @@ __attribute__((flatten, noinline)) std::size_t WriteWholeSentence(double value, 
     Keep(split);
     return 0;
   }
-  parts.zeroWhole = split.wholePart == 0 || std::isnan(split.wholePart);
+  parts.zeroWhole = !(split.wholePart > 0);
   parts.negative = negative && !(parts.zeroWhole && places == 0);
   parts.places = 0;
   if (!parts.zeroWhole) parts.groupCount = CutIntoGroups(split.wholePart, parts.groups);
