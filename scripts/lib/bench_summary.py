@@ -69,8 +69,9 @@ import time
 GOALS = {
     "icu_over_ours": ("at least", 6.0),
     "ours_over_floor": ("at most", 2.0),
-    "callgrind_instructions_per_wide_call": ("at most", 450.0),
-    "callgrind_instructions_per_narrow_call": ("at most", 500.0),
+    "callgrind_instructions_per_wide_call": ("at most", 400.0),
+    "callgrind_instructions_per_narrow_call": ("at most", 450.0),
+    "callgrind_instructions_per_decimal_call": ("at most", 400.0),
     "scaling_of_floor": ("at least", 0.9),
     "decimal_over_wide": ("at most", 1.0),
     "callgrind_decimal_over_wide": ("at most", 1.0),
@@ -87,8 +88,8 @@ JS_GOALS = {
 # The npm packages that bench/js/bench.mjs times.
 JS_RIVALS = ["number-to-words", "written-number", "to-words", "n2words"]
 WIN32_GOALS = {
-    "wide_over_floor": ("at most", 1.5),
-    "narrow_over_floor": ("at most", 1.6),
+    "wide_over_floor": ("at most", 1.4),
+    "narrow_over_floor": ("at most", 1.5),
     "decimal_over_wide": ("at most", 1.0),
     "cheque_over_decimal": ("at most", 1.5),
     "cheque_indian_over_decimal": ("at most", 1.5),
@@ -385,7 +386,8 @@ def native(benchmark_json, callgrind_wide, wide_calls, callgrind_narrow, narrow_
           f"{goal('callgrind_instructions_per_wide_call')}")
     print(f"callgrind: {narrow_ir_per_call:.0f} instructions per call of the narrow export "
           f"{goal('callgrind_instructions_per_narrow_call')}")
-    print(f"callgrind: {decimal_ir_per_call:.0f} instructions per call of the decimal wide export, "
+    print(f"callgrind: {decimal_ir_per_call:.0f} instructions per call of the decimal wide export "
+          f"{goal('callgrind_instructions_per_decimal_call')}, "
           f"{summary['callgrind_decimal_over_wide']:.2f} of the wide one's "
           f"{goal('callgrind_decimal_over_wide')}")
     print(f"callgrind: {cheque_ir_per_call:.0f} instructions per call of the cheque-line wide "
