@@ -28,6 +28,22 @@ std::uint32_t CutBelowBillion(std::uint32_t n, std::uint32_t *groups) {
   return 1 + static_cast<std::uint32_t>(n >= 1000) + static_cast<std::uint32_t>(n >= 1'000'000);
 }
 
+// The double loop itself, from 2^53 up: rare, and out of line, so that the
+// exports that flatten the common path into themselves do not each carry
+// a copy of it.
+[[gnu::cold, gnu::noinline]] std::uint32_t CutByTheDoubleLoop(double wholePart,
+                                                              std::uint32_t groups[MaxGroups]) {
+  std::uint32_t count = 0;
+  double w = wholePart;
+  while (count < MaxGroups) {
+    const double r = std::fmod(w, 1000.0);
+    w = FloorOfNonNegative((w - r) * 0.001);
+    groups[count++] = GroupNumber(r);
+    if (!(w > 0)) break;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t count,
@@ -65,7 +81,6 @@ std::uint32_t CutIntoIndianLevels(const std::uint32_t *groups, std::uint32_t cou
 }
 
 std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
-  std::uint32_t count = 0;
   if (wholePart < TwoTo53) {
     // Every step of the double loop is exact here: fmod always is, w - r is
     // a whole number below 2^53, and (w - r) * 0.001 lands within far less
@@ -79,14 +94,7 @@ std::uint32_t CutIntoGroups(double wholePart, std::uint32_t groups[MaxGroups]) {
     if (high == 0) return lowCount;
     return 3 + CutBelowBillion(high, groups + 3);
   }
-  double w = wholePart;
-  while (count < MaxGroups) {
-    const double r = std::fmod(w, 1000.0);
-    w = FloorOfNonNegative((w - r) * 0.001);
-    groups[count++] = GroupNumber(r);
-    if (!(w > 0)) break;
-  }
-  return count;
+  return CutByTheDoubleLoop(wholePart, groups);
 }
 
 }  // namespace roriravedev

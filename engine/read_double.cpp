@@ -22,12 +22,4 @@ SentenceParts ReadDoubleAmount(double value, std::uint32_t places) {
   return parts;
 }
 
-// The double exports' whole path in one function: the reader, the cut into
-// groups and the writer inlined into it keep the parts in registers and
-// the call's own storage.
-__attribute__((flatten)) std::size_t WriteDoubleSentence(double value, std::uint32_t places,
-                                                         char16_t *out) {
-  return WriteSentence(ReadDoubleAmount(value, places), out);
-}
-
 }  // namespace roriravedev

@@ -17,8 +17,15 @@ namespace roriravedev {
 SentenceParts ReadDoubleAmount(double value, std::uint32_t places);
 
 // The sentence of the double: ReadDoubleAmount's parts, written as
-// WriteSentence writes them.
-std::size_t WriteDoubleSentence(double value, std::uint32_t places, char16_t *out);
+// WriteSentence writes them. The whole path in one function: the reader,
+// the cut into groups and the writer inlined into it keep the parts in
+// registers and the call's own storage. Inline, so that a library whose
+// calls flatten it into themselves keeps no copy of its own.
+__attribute__((flatten)) inline std::size_t WriteDoubleSentence(double value,
+                                                                std::uint32_t places,
+                                                                char16_t *out) {
+  return WriteSentence(ReadDoubleAmount(value, places), out);
+}
 
 }  // namespace roriravedev
 
