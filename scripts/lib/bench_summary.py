@@ -121,8 +121,8 @@ SOURCE_PARTS = [
     ("atomic_base.h:*", "block"),
     ("*:malloc", "block"),
     ("*:__memcpy*", "block"),
-    # The block's copy and zeros, inlined into the export's SpellWide.
-    ("string_fortified.h:*SpellWide*", "block"),
+    # The inlined copies: the word moves and the block's copy and zeros,
+    # all in one function once the export's call is flattened.
     ("string_fortified.h:*", "shared"),
     ("read_double.cpp:*", "shared"),
     ("whole_double_shortcuts.h:*", "shared"),
